@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Plays the real program as a person would, in a virtual screen with a window manager: opens a
+# game from the main window's menu with the keyboard, closes it from the game's own menu, then
+# quits with "Fichier" > "Fermer". Fails unless the program ends by itself with exit code 0.
+set -euo pipefail
+binary=${1:?usage: real_window_check.sh path/to/torvex}
+work=$(mktemp -d)
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
+
+cleanup() {
+  [ -n "${prog:-}" ] && kill "$prog" 2>/dev/null || true
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$work/wm.log" 2>&1 &
+wm=$!
+sleep 0.5
+
+# The sanitizers' leak check reports the system's font library; the program's own faults fail.
+ASAN_OPTIONS=detect_leaks=0 "$binary" >"$work/torvex.log" 2>&1 &
+prog=$!
+
+wait_window() {  # wait_window TITLE: the id of the window titled exactly TITLE
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "window '$1' did not appear" >&2
+  cat "$work/torvex.log" >&2
+  return 1
+}
+
+menu() {  # menu WINDOW RIGHTS DOWNS: open the menu bar, move right and down, pick the item
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt
+  sleep 0.3
+  for _ in $(seq "$2"); do xdotool key Right; sleep 0.1; done
+  xdotool key Down
+  sleep 0.3
+  for _ in $(seq "$3"); do xdotool key Down; sleep 0.1; done
+  xdotool key Return
+  sleep 0.5
+}
+
+year=$(date +%Y)
+main=$(wait_window "Torvex$year")
+echo "main window up"
+menu "$main" 1 0                       # "Torvex Logiques" > "Hexagones"
+game=$(wait_window "Hexagones")
+echo "game window up"
+menu "$game" 1 3                       # "Jeu" > "Fermer" (after the size menu)
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Hexagones$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+if xdotool search --onlyvisible --name '^Hexagones$' >/dev/null 2>&1; then
+  echo "the game window did not close" >&2; exit 1
+fi
+echo "game window closed"
+main=$(wait_window "Torvex$year")
+menu "$main" 0 0                       # "Fichier" > "Fermer"
+for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$prog" 2>/dev/null; then echo "the program did not quit" >&2; exit 1; fi
+set +e
+wait "$prog"
+code=$?
+set -e
+prog=""
+if [ "$code" -ne 0 ]; then
+  echo "the program ended with exit code $code" >&2
+  cat "$work/torvex.log" >&2
+  exit 1
+fi
+echo "real window check: the program quit with exit code 0"

@@ -1,0 +1,1 @@
+// The divisor lattice and its completion game.

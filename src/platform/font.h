@@ -1,0 +1,11 @@
+// Fonts in pixel sizes, shared by the shapes, the graphics context and the controls.
+#pragma once
+
+#include <QFont>
+#include <string>
+
+namespace platform {
+
+QFont MakeFont(const std::string& family, double pixelSize, bool bold, bool italic = false);
+
+}  // namespace platform

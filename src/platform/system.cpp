@@ -1,0 +1,105 @@
+#include "platform/system.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+#include <chrono>
+
+namespace platform {
+
+std::int64_t ScreenCount() { return QGuiApplication::screens().size(); }
+
+ScreenInfo Screen(std::int64_t i) {
+  const auto screens = QGuiApplication::screens();
+  ScreenInfo s;
+  if (screens.isEmpty()) return s;
+  QScreen* sc = (i >= 0 && i < screens.size()) ? screens[static_cast<int>(i)] : screens[0];
+  const QRect g = sc->geometry();
+  const QRect a = sc->availableGeometry();
+  s.Left = g.left();
+  s.Top = g.top();
+  s.Width = g.width();
+  s.Height = g.height();
+  s.AvailableLeft = a.left();
+  s.AvailableTop = a.top();
+  s.AvailableWidth = a.width();
+  s.AvailableHeight = a.height();
+  return s;
+}
+
+Date Today() {
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+std::uint64_t Ticks() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count()) ^
+         static_cast<std::uint64_t>(
+             std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+std::string ResourceFolder() {
+  // Tests name the source folder; the program looks beside itself, then in its install place.
+  if (const char* env = std::getenv("TORVEX_RESOURCES"); env && *env) return env;
+  const QString exe = QCoreApplication::applicationDirPath();
+  for (const QString& rel : {QStringLiteral("resources"), QStringLiteral("../share/torvex"),
+                             QStringLiteral("../resources")}) {
+    const QDir d(exe + "/" + rel);
+    if (d.exists()) return QDir::cleanPath(d.absolutePath()).toStdString();
+  }
+  return QDir::cleanPath(exe + "/resources").toStdString();
+}
+
+std::string Resource(const std::string& name) { return ResourceFolder() + "/" + name; }
+
+bool FileExists(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).isFile();
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+  QFile f(QString::fromStdString(path));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  return f.write(bytes) == bytes.size();
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return f.readAll().toStdString();
+}
+
+namespace {
+std::function<bool(const std::string&)>& Opener() {
+  static std::function<bool(const std::string&)> opener;
+  return opener;
+}
+}  // namespace
+
+bool OpenDocument(const std::string& path) {
+  if (Opener()) return Opener()(path);
+  if (!FileExists(path)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void SetDocumentOpener(std::function<bool(const std::string&)> opener) {
+  Opener() = std::move(opener);
+}
+
+bool FontExists(const std::string& name) {
+  const QStringList families = QFontDatabase::families();
+  for (int i = 0; i < families.size(); ++i)
+    if (families[i].toStdString() == name) return true;
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,879 @@
+#include "platform/window.h"
+
+#include <QCloseEvent>
+#include <QEnterEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/errors.h"
+#include "platform/font.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::shared_ptr<Window>>& Registry() {
+  static std::vector<std::shared_ptr<Window>> open;
+  return open;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::int64_t Floor(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Qt widgets behind a window
+
+/// The drawing area: paints the window and takes its mouse input.
+class Surface : public QWidget {
+ public:
+  Surface(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setObjectName("surface");
+    setMouseTracking(false);
+    setFocusPolicy(Qt::ClickFocus);
+  }
+  Window* owner_;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!owner_) return;
+    QPainter p(this);
+    owner_->paint(p);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (owner_ && e->button() == Qt::LeftButton)
+      owner_->mousePress(e->position().x(), e->position().y());
+  }
+  // The second press of a double click is a press like any other.
+  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (owner_ && (e->buttons() & Qt::LeftButton))
+      owner_->mouseMove(e->position().x(), e->position().y());
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (owner_ && e->button() == Qt::LeftButton)
+      owner_->mouseRelease(e->position().x(), e->position().y());
+  }
+  void resizeEvent(QResizeEvent*) override {
+    if (owner_) owner_->surfaceResized(width(), height());
+  }
+};
+
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(Window* owner) : owner_(owner) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bar_ = new QMenuBar(this);
+    bar_->setNativeMenuBar(false);
+    bar_->hide();
+    layout->setMenuBar(bar_);
+    surface_ = new Surface(owner, this);
+    layout->addWidget(surface_);
+  }
+  Window* owner_;
+  Surface* surface_;
+  QMenuBar* bar_;
+  bool closingFromSystem_ = false;
+
+  void detach() {
+    owner_ = nullptr;
+    surface_->owner_ = nullptr;
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (owner_ && owner_->isOpen()) {
+      closingFromSystem_ = true;
+      owner_->closeRequested();
+    }
+    e->accept();
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::WindowStateChange && owner_)
+      owner_->stateChanged(isMaximized());
+    QWidget::changeEvent(e);
+  }
+};
+
+struct Window::Views {
+  QPointer<WindowWidget> frame;
+  std::map<const MenuItem*, QPointer<QAction>> actions;
+  std::vector<QPointer<QMenu>> menus;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+struct Control::Handle {
+  QPointer<QWidget> w;
+};
+
+Control::Control(Window& owner, std::string name, std::int64_t index)
+    : owner_(owner), name_(std::move(name)), index_(index), handle_(std::make_unique<Handle>()) {
+  owner_.registerControl(this);
+}
+
+Control::~Control() {
+  if (handle_->w) delete handle_->w.data();
+}
+
+QWidget* Control::widget() const { return handle_->w.data(); }
+
+void Control::attach(QWidget* w) {
+  handle_->w = w;
+  QString objName = Q(name_);
+  if (index_ >= 0) objName += QString::number(index_);
+  w->setObjectName(objName);
+  applyGeometry();
+}
+
+void Control::applyGeometry() {
+  if (auto* w = widget())
+    w->setGeometry(static_cast<int>(left_), static_cast<int>(top_), static_cast<int>(width_),
+                   static_cast<int>(height_));
+}
+
+void Control::design(std::int64_t left, std::int64_t top, std::int64_t width,
+                     std::int64_t height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  distRight_ = owner_.Width() - (left + width);
+  distBottom_ = owner_.Height() - (top + height);
+  applyGeometry();
+}
+
+namespace {
+bool Placing(const Window& w) { return w.isOpen() || w.isClosing(); }
+}  // namespace
+
+void Control::setLeft(std::int64_t v) {
+  left_ = v;
+  placed_ = placed_ || Placing(owner_);
+  applyGeometry();
+}
+void Control::setTop(std::int64_t v) {
+  top_ = v;
+  placed_ = placed_ || Placing(owner_);
+  applyGeometry();
+}
+void Control::setWidth(std::int64_t v) {
+  width_ = v;
+  placed_ = placed_ || Placing(owner_);
+  applyGeometry();
+}
+void Control::setHeight(std::int64_t v) {
+  height_ = v;
+  placed_ = placed_ || Placing(owner_);
+  applyGeometry();
+}
+void Control::setVisible(bool v) {
+  visible_ = v;
+  if (auto* w = widget()) w->setVisible(v);
+}
+void Control::setEnabled(bool e) {
+  enabled_ = e;
+  if (auto* w = widget()) w->setEnabled(e);
+}
+
+void Control::anchor(std::int64_t newW, std::int64_t newH) {
+  if (placed_) return;
+  if (LockRight) {
+    if (LockLeft)
+      width_ = std::max<std::int64_t>(0, newW - distRight_ - left_);
+    else
+      left_ = newW - distRight_ - width_;
+  }
+  if (LockBottom) {
+    if (LockTop)
+      height_ = std::max<std::int64_t>(0, newH - distBottom_ - top_);
+    else
+      top_ = newH - distBottom_ - height_;
+  }
+  applyGeometry();
+}
+
+// PushButton ----------------------------------------------------------------------------------
+
+PushButton::PushButton(Window& owner, std::string name, std::int64_t index)
+    : Control(owner, std::move(name), index) {
+  auto* b = new QPushButton(owner.surface());
+  b->setAutoDefault(false);
+  attach(b);
+  QObject::connect(b, &QPushButton::clicked, [this] {
+    if (onAction && window().isOpen()) Guard(onAction);
+  });
+  b->setFocusPolicy(Qt::ClickFocus);
+}
+
+void PushButton::setCaption(const std::string& c) {
+  caption_ = c;
+  if (auto* b = qobject_cast<QPushButton*>(widget())) b->setText(Q(c));
+}
+void PushButton::setTextFont(const std::string& f) {
+  font_ = f;
+  applyFont();
+}
+void PushButton::setTextSize(double s) {
+  textSize_ = s;
+  applyFont();
+}
+void PushButton::setBold(bool b) {
+  bold_ = b;
+  applyFont();
+}
+void PushButton::applyFont() {
+  auto* w = widget();
+  if (!w) return;
+  QFont f = w->font();
+  if (!font_.empty()) f.setFamily(Q(font_));
+  if (textSize_ > 0) f.setPixelSize(static_cast<int>(std::lround(textSize_)));
+  f.setBold(bold_);
+  w->setFont(f);
+}
+
+// TextField -----------------------------------------------------------------------------------
+
+namespace {
+
+class LineEdit : public QLineEdit {
+ public:
+  explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
+  std::function<bool(const std::string&)>* keyDown = nullptr;
+  std::function<void()>* mouseEnter = nullptr;
+  const Window* window = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    std::string key;
+    switch (e->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: key = "\r"; break;
+      case Qt::Key_Backspace: key = "\b"; break;
+      case Qt::Key_Delete: key = "\x7f"; break;
+      case Qt::Key_Tab: key = "\t"; break;
+      default: key = e->text().toStdString();
+    }
+    bool swallow = false;
+    if (keyDown && *keyDown && window && window->isOpen())
+      Guard([&] { swallow = (*keyDown)(key); });
+    if (!swallow) QLineEdit::keyPressEvent(e);
+  }
+  void enterEvent(QEnterEvent* e) override {
+    if (mouseEnter && *mouseEnter && window && window->isOpen()) Guard(*mouseEnter);
+    QLineEdit::enterEvent(e);
+  }
+};
+
+}  // namespace
+
+TextField::TextField(Window& owner, std::string name, std::int64_t index)
+    : Control(owner, std::move(name), index) {
+  auto* e = new LineEdit(owner.surface());
+  e->keyDown = &onKeyDown;
+  e->mouseEnter = &onMouseEnter;
+  e->window = &owner;
+  attach(e);
+  QObject::connect(e, &QLineEdit::textChanged, [this] {
+    if (onTextChange && window().isOpen()) Guard(onTextChange);
+  });
+  applyStyle();
+}
+
+std::string TextField::Text() const {
+  if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->text().toStdString();
+  return {};
+}
+void TextField::setText(const std::string& t) {
+  if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setText(Q(t));
+}
+void TextField::setReadOnly(bool r) {
+  readOnly_ = r;
+  if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setReadOnly(r);
+}
+void TextField::setAlignment(Alignment a) {
+  align_ = a;
+  applyStyle();
+}
+void TextField::setTextFont(const std::string& f) {
+  font_ = f;
+  applyStyle();
+}
+void TextField::setTextSize(double s) {
+  textSize_ = s;
+  applyStyle();
+}
+void TextField::setBold(bool b) {
+  bold_ = b;
+  applyStyle();
+}
+void TextField::setTextColor(Color c) {
+  textColor_ = c;
+  applyStyle();
+}
+void TextField::setBackColor(Color c) {
+  backColor_ = c;
+  applyStyle();
+}
+void TextField::setHasBorder(bool b) {
+  border_ = b;
+  applyStyle();
+}
+void TextField::setTransparent(bool t) { transparent_ = t; }
+void TextField::setFocus() {
+  if (auto* w = widget()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void TextField::applyStyle() {
+  auto* e = qobject_cast<QLineEdit*>(widget());
+  if (!e) return;
+  QFont f = e->font();
+  if (!font_.empty()) f.setFamily(Q(font_));
+  if (textSize_ > 0) f.setPixelSize(static_cast<int>(std::lround(textSize_)));
+  f.setBold(bold_);
+  e->setFont(f);
+  switch (align_) {
+    case Alignment::Center: e->setAlignment(Qt::AlignCenter); break;
+    case Alignment::Right: e->setAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+    default: e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
+  }
+  e->setFrame(border_);
+  auto hex = [](Color c) { return QString("#%1").arg(c, 6, 16, QChar('0')); };
+  e->setStyleSheet(QString("QLineEdit { color: %1; background: %2; %3 padding: 0px; }")
+                       .arg(hex(textColor_), hex(backColor_),
+                            border_ ? "border: 1px solid #7a7a7a;" : "border: none;"));
+}
+
+// ProgressBar ---------------------------------------------------------------------------------
+
+ProgressBar::ProgressBar(Window& owner, std::string name) : Control(owner, std::move(name), -1) {
+  auto* b = new QProgressBar(owner.surface());
+  b->setTextVisible(false);
+  attach(b);
+  apply();
+}
+void ProgressBar::setMaximum(std::int64_t m) {
+  maximum_ = m;
+  apply();
+}
+void ProgressBar::setValue(double v) {
+  value_ = v;
+  apply();
+}
+void ProgressBar::apply() {
+  if (auto* b = qobject_cast<QProgressBar*>(widget())) {
+    b->setRange(0, static_cast<int>(std::max<std::int64_t>(0, maximum_)));
+    b->setValue(static_cast<int>(std::clamp<double>(value_, 0, static_cast<double>(maximum_))));
+  }
+}
+
+// Canvas --------------------------------------------------------------------------------------
+
+namespace {
+class CanvasWidget : public QWidget {
+ public:
+  CanvasWidget(QWidget* parent, Canvas* c) : QWidget(parent), canvas(c) {}
+  Canvas* canvas;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!canvas || !canvas->onPaint) return;
+    QPainter p(this);
+    Graphics g(p, width(), height());
+    if (auto err = GuardPaint([&] { canvas->onPaint(g); }))
+      QTimer::singleShot(0, [err] { ReportError(*err); });
+  }
+};
+}  // namespace
+
+Canvas::Canvas(Window& owner, std::string name) : Control(owner, std::move(name), -1) {
+  attach(new CanvasWidget(owner.surface(), this));
+}
+void Canvas::refresh() {
+  if (auto* w = widget()) w->update();
+}
+
+// Timer ---------------------------------------------------------------------------------------
+
+Timer::Timer(std::string name) : name_(std::move(name)), timer_(std::make_unique<QTimer>()) {
+  timer_->setObjectName(Q(name_));
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+    if (mode_ == Mode::Single) {
+      mode_ = Mode::Off;
+      apply();
+    }
+    fire();
+  });
+  apply();
+}
+Timer::~Timer() = default;
+void Timer::setPeriod(std::int64_t ms) {
+  period_ = ms;
+  apply();
+}
+void Timer::setRunMode(Mode m) {
+  mode_ = m;
+  apply();
+}
+void Timer::setEnabled(bool e) {
+  enabled_ = e;
+  apply();
+}
+void Timer::fire() {
+  if (onAction) Guard(onAction);
+}
+void Timer::apply() {
+  const bool run = enabled_ && mode_ != Mode::Off;
+  timer_->setInterval(static_cast<int>(std::max<std::int64_t>(1, period_)));
+  timer_->setSingleShot(mode_ == Mode::Single);
+  if (run && !timer_->isActive()) timer_->start();
+  if (!run) timer_->stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window
+
+Window::Window() : views_(std::make_unique<Views>()) {
+  frame_ = new WindowWidget(this);
+  views_->frame = frame_;
+}
+
+Window::~Window() {
+  if (menuBar_ && menuListener_) menuBar_->removeListener(menuListener_);
+  owned_.clear();
+  timers_.clear();
+  if (views_->frame) {
+    views_->frame->detach();
+    delete views_->frame.data();
+  }
+}
+
+QWidget* Window::widget() const { return views_->frame.data(); }
+QWidget* Window::surface() const {
+  return views_->frame ? views_->frame->surface_ : nullptr;
+}
+
+bool Window::isOpen() const { return state_ == State::Open; }
+
+std::vector<std::shared_ptr<Window>> Window::OpenWindows() { return Registry(); }
+
+void Window::DiscardAll() {
+  auto windows = Registry();
+  Registry().clear();
+  for (auto& w : windows) {
+    w->state_ = State::Closed;
+    if (w->menuBar_ && w->menuListener_) w->menuBar_->removeListener(w->menuListener_);
+    w->menuListener_ = 0;
+    for (auto& t : w->timers_) t->setEnabled(false);
+    if (auto* f = w->views_->frame.data()) {
+      f->detach();
+      delete f;
+    }
+    w->views_->frame = nullptr;
+  }
+}
+
+Timer& Window::ownTimer(std::unique_ptr<Timer> t) {
+  timers_.push_back(std::move(t));
+  return *timers_.back();
+}
+
+Control* Window::control(const std::string& name, std::int64_t index) const {
+  for (Control* c : controls_)
+    if (c->name() == name && c->Index() == index) return c;
+  return nullptr;
+}
+
+void Window::build() {
+  Registry().push_back(shared_from_this());
+  Guard([&] {
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+  });
+  for (Control* c : controls_)
+    if (c->onOpen) Guard(c->onOpen);
+  Guard([&] { Event_Open(); });
+  if (state_ != State::Building) return;  // closed while opening
+  state_ = State::Open;
+  if (auto* f = views_->frame.data()) {
+    if (wantMaximized_)
+      f->showMaximized();
+    else
+      f->show();
+  }
+}
+
+void Window::Show() {
+  if (!isOpen()) return;
+  if (auto* f = views_->frame.data()) {
+    if (!f->isVisible()) wantMaximized_ ? f->showMaximized() : f->show();
+    f->raise();
+    f->activateWindow();
+  }
+}
+
+void Window::Close() {
+  if (state_ == State::Closing || state_ == State::Closed) return;
+  auto self = shared_from_this();
+  state_ = State::Closing;
+  Guard([&] { Event_Close(); });
+  for (Control* c : controls_)
+    if (c->onClose) Guard(c->onClose);
+  for (auto& t : timers_) t->setEnabled(false);
+  state_ = State::Closed;
+  if (menuBar_ && menuListener_) menuBar_->removeListener(menuListener_);
+  menuListener_ = 0;
+  if (auto* f = views_->frame.data()) {
+    f->detach();
+    if (!f->closingFromSystem_) f->close();
+    f->deleteLater();
+  }
+  views_->frame = nullptr;
+  auto& reg = Registry();
+  std::erase(reg, self);
+}
+
+bool Window::closeRequested() {
+  Close();
+  return true;
+}
+
+void Window::Refresh(bool now) {
+  if (!isOpen() || painting_) return;
+  auto* f = views_->frame.data();
+  if (!f || !f->isVisible()) return;
+  if (now)
+    f->surface_->repaint();
+  else
+    f->surface_->update();
+}
+
+void Window::Maximize() {
+  wantMaximized_ = true;
+  if (isOpen())
+    if (auto* f = views_->frame.data()) f->showMaximized();
+}
+
+void Window::SetFocus() {
+  if (!isOpen()) return;
+  if (auto* f = views_->frame.data()) {
+    f->activateWindow();
+    f->surface_->setFocus();
+  }
+}
+
+void Window::setTitle(const std::string& t) {
+  title_ = t;
+  if (auto* f = views_->frame.data()) f->setWindowTitle(Q(t));
+}
+
+std::int64_t Window::Left() const {
+  auto* f = views_->frame.data();
+  return f ? f->x() : 0;
+}
+std::int64_t Window::Top() const {
+  auto* f = views_->frame.data();
+  return f ? f->y() : 0;
+}
+
+void Window::setLeft(std::int64_t x) {
+  if (auto* f = views_->frame.data()) f->move(static_cast<int>(x), f->y());
+}
+
+void Window::applySize() {
+  auto* f = views_->frame.data();
+  if (!f) return;
+  if (!resizable_) {
+    f->surface_->setFixedSize(static_cast<int>(width_), static_cast<int>(height_));
+    f->adjustSize();
+  } else {
+    const int bar = f->bar_->isVisibleTo(f) ? f->bar_->sizeHint().height() : 0;
+    f->resize(static_cast<int>(width_), static_cast<int>(height_) + bar);
+  }
+}
+
+namespace {
+/// True when the size asked for covers the screen the window is on.
+bool CoversScreen(const QWidget* f, std::int64_t w, std::int64_t h) {
+  const QScreen* s = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
+  if (!s) return false;
+  const QRect a = s->availableGeometry();
+  return w >= a.width() || h >= a.height();
+}
+}  // namespace
+
+void Window::setWidth(std::int64_t w) {
+  auto* f = views_->frame.data();
+  if (!f) return;
+  if (state_ == State::Building && !f->isVisible()) {
+    width_ = w;
+    applySize();
+    return;
+  }
+  if (f->isMaximized() || f->isFullScreen()) return;
+  if (CoversScreen(f, w, 0)) {
+    f->showMaximized();
+    return;
+  }
+  if (w != width_) {
+    width_ = w;
+    applySize();
+  }
+}
+
+void Window::setHeight(std::int64_t h) {
+  auto* f = views_->frame.data();
+  if (!f) return;
+  if (state_ == State::Building && !f->isVisible()) {
+    height_ = h;
+    applySize();
+    return;
+  }
+  if (f->isMaximized() || f->isFullScreen()) return;
+  if (CoversScreen(f, 0, h)) {
+    f->showMaximized();
+    return;
+  }
+  if (h != height_) {
+    height_ = h;
+    applySize();
+  }
+}
+
+void Window::setMinimumSize(std::int64_t w, std::int64_t h) {
+  if (auto* f = views_->frame.data()) f->surface_->setMinimumSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+void Window::setResizable(bool r) {
+  resizable_ = r;
+  applySize();
+}
+
+void Window::setMaximizeButton(bool b) {
+  maximizeButton_ = b;
+  if (auto* f = views_->frame.data()) {
+    Qt::WindowFlags fl = f->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    fl.setFlag(Qt::WindowMaximizeButtonHint, b);
+    f->setWindowFlags(fl);
+  }
+}
+
+void Window::setKind(Kind k) {
+  kind_ = k;
+  if (auto* f = views_->frame.data())
+    if (k == Kind::Floating) f->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+}
+
+void Window::setBackColor(Color c) {
+  backColor_ = c;
+  Refresh(false);
+}
+void Window::setHasBackColor(bool on) {
+  hasBackColor_ = on;
+  Refresh(false);
+}
+void Window::setBackdrop(std::shared_ptr<Picture> p) {
+  backdrop_ = std::move(p);
+  Refresh(false);
+}
+
+void Window::paint(QPainter& p) {
+  if (painting_) return;
+  painting_ = true;
+  Graphics g(p, static_cast<double>(width_), static_cast<double>(height_));
+  if (hasBackColor_) {
+    g.ForeColor = backColor_;
+    g.fillRect(0, 0, static_cast<double>(width_), static_cast<double>(height_));
+    g.ForeColor = kBlack;
+  }
+  if (backdrop_) g.drawPicture(*backdrop_, 0, 0, static_cast<double>(width_), static_cast<double>(height_));
+  auto err = GuardPaint([&] { Event_Paint(g); });
+  painting_ = false;
+  if (err) QTimer::singleShot(0, [err] { ReportError(*err); });
+}
+
+void Window::mousePress(double x, double y) {
+  if (!isOpen()) return;
+  auto self = shared_from_this();
+  bool accepted = false;
+  Guard([&] { accepted = Event_MouseDown(Floor(x), Floor(y)); });
+  pressed_ = accepted && isOpen();
+}
+
+void Window::mouseMove(double x, double y) {
+  if (!pressed_ || !isOpen()) return;
+  auto self = shared_from_this();
+  Guard([&] { Event_MouseDrag(Floor(x), Floor(y)); });
+}
+
+void Window::mouseRelease(double x, double y) {
+  if (!pressed_) return;
+  pressed_ = false;
+  if (!isOpen()) return;
+  auto self = shared_from_this();
+  Guard([&] { Event_MouseUp(Floor(x), Floor(y)); });
+}
+
+void Window::surfaceResized(std::int64_t w, std::int64_t h) {
+  width_ = w;
+  height_ = h;
+  for (Control* c : controls_) c->anchor(w, h);
+  if (isOpen()) {
+    auto self = shared_from_this();
+    Guard([&] { Event_Resized(); });
+  }
+}
+
+void Window::stateChanged(bool maximized) {
+  if (maximized && isOpen()) {
+    auto self = shared_from_this();
+    Guard([&] { Event_Maximize(); });
+  }
+}
+
+// Menus ---------------------------------------------------------------------------------------
+
+void Window::setMenuBar(MenuItemPtr bar) {
+  if (menuBar_ && menuListener_) menuBar_->removeListener(menuListener_);
+  menuBar_ = std::move(bar);
+  menuListener_ = 0;
+  if (menuBar_) {
+    std::weak_ptr<Window> weak = weak_from_this();
+    Window* raw = this;
+    menuListener_ = menuBar_->addListener([raw](bool structural) { raw->syncMenuBar(structural); });
+  }
+  syncMenuBar(true);
+}
+
+void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+namespace {
+void ForEachItem(const MenuItemPtr& item, const std::function<void(const MenuItemPtr&)>& f) {
+  for (const auto& c : item->children()) {
+    f(c);
+    ForEachItem(c, f);
+  }
+}
+bool Reachable(const MenuItem* item) {
+  for (const MenuItem* i = item; i && i->parent(); i = i->parent())
+    if (!i->Enabled() || !i->Visible()) return false;
+  return item && item->parent();
+}
+}  // namespace
+
+void Window::enableMenus() {
+  if (!menuBar_) return;
+  auto self = shared_from_this();
+  Guard([&] {
+    ForEachItem(menuBar_, [](const MenuItemPtr& i) {
+      if (i->AutoEnable) i->setEnabled(true);
+      i->Event_EnableMenu();
+    });
+    Event_EnableMenuItems();
+  });
+}
+
+bool Window::pickMenuItem(const MenuItemPtr& item) {
+  if (!item || !isOpen()) return false;
+  enableMenus();
+  if (!Reachable(item.get())) return false;
+  auto self = shared_from_this();
+  auto keep = item;
+  Guard([&] {
+    if (keep->Event_Action()) return;
+    const auto it = menuHandlers_.find(keep->Name());
+    if (it != menuHandlers_.end() && it->second) {
+      auto handler = it->second;  // the handler may replace the table while it runs
+      handler();
+    }
+  });
+  return true;
+}
+
+void Window::syncMenuBar(bool structural) {
+  auto* f = views_->frame.data();
+  if (!f) return;
+  QMenuBar* bar = f->bar_;
+  if (!structural) {
+    for (auto& [item, action] : views_->actions) {
+      if (!action) continue;
+      action->setText(Q(item->Text()));
+      action->setCheckable(item->Checked() || action->isCheckable());
+      action->setChecked(item->Checked());
+      action->setEnabled(item->Enabled());
+      action->setVisible(item->Visible());
+    }
+    return;
+  }
+  bar->clear();
+  for (auto& m : views_->menus)
+    if (m) m->deleteLater();
+  views_->menus.clear();
+  views_->actions.clear();
+  if (!menuBar_) {
+    bar->hide();
+    return;
+  }
+  std::function<void(QMenu*, const MenuItemPtr&)> fill = [&](QMenu* menu, const MenuItemPtr& m) {
+    for (const auto& child : m->children()) {
+      std::weak_ptr<MenuItem> weakItem = child;
+      QAction* a = nullptr;
+      if (child->count() > 0) {
+        QMenu* sub = menu->addMenu(Q(child->Text()));
+        views_->menus.push_back(sub);
+        fill(sub, child);
+        a = sub->menuAction();
+      } else {
+        a = menu->addAction(Q(child->Text()));
+        QObject::connect(a, &QAction::triggered, [this, weakItem] {
+          if (auto it = weakItem.lock()) pickMenuItem(it);
+        });
+      }
+      a->setObjectName(Q(child->Name()));
+      a->setCheckable(child->Checked());
+      a->setChecked(child->Checked());
+      a->setEnabled(child->Enabled());
+      a->setVisible(child->Visible());
+      views_->actions[child.get()] = a;
+    }
+  };
+  for (const auto& top : menuBar_->children()) {
+    auto* menu = new QMenu(Q(top->Text()), bar);
+    menu->setObjectName(Q(top->Name().empty() ? top->Text() : top->Name()));
+    views_->menus.push_back(menu);
+    QObject::connect(menu, &QMenu::aboutToShow, [this] { enableMenus(); });
+    fill(menu, top);
+    QAction* a = bar->addMenu(menu);
+    a->setEnabled(top->Enabled());
+    a->setVisible(top->Visible());
+    views_->actions[top.get()] = a;
+  }
+  bar->show();
+}
+
+}  // namespace platform

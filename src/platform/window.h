@@ -1,0 +1,322 @@
+// Top-level windows and their controls. A window is a program object that outlives its screen
+// window: once closed, every operation on it or its controls does nothing, so a reference kept
+// to a closed window stays safe to use.
+//
+// Creation follows one order: Layout, CreateControls, AddMenuHandlers, the controls' Open events
+// in creation order, then the window's Event_Open, then the window is shown. Coordinates are
+// pixels of the drawing area, which starts below the menu bar.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/graphics.h"
+#include "platform/menu.h"
+
+class QWidget;
+class QTimer;
+
+namespace platform {
+
+class Window;
+class WindowWidget;
+class Surface;
+
+/// A control placed on a window. Anchors keep the control's distances to the chosen window
+/// edges when the drawing area is resized, until the program places the control itself.
+class Control {
+ public:
+  Control(Window& owner, std::string name, std::int64_t index);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  [[nodiscard]] const std::string& name() const { return name_; }
+  [[nodiscard]] std::int64_t Index() const { return index_; }
+
+  [[nodiscard]] std::int64_t Left() const { return left_; }
+  [[nodiscard]] std::int64_t Top() const { return top_; }
+  [[nodiscard]] std::int64_t Width() const { return width_; }
+  [[nodiscard]] std::int64_t Height() const { return height_; }
+  void setLeft(std::int64_t v);
+  void setTop(std::int64_t v);
+  void setWidth(std::int64_t v);
+  void setHeight(std::int64_t v);
+  [[nodiscard]] bool Visible() const { return visible_; }
+  void setVisible(bool v);
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  bool TabStop = true;
+  bool AutoDeactivate = true;
+  bool LockLeft = true, LockTop = true, LockRight = false, LockBottom = false;
+
+  std::function<void()> onOpen;
+  std::function<void()> onClose;
+
+  /// Applies the designed geometry and records the anchors' distances.
+  void design(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height);
+  [[nodiscard]] QWidget* widget() const;
+  [[nodiscard]] Window& window() const { return owner_; }
+
+ protected:
+  void attach(QWidget* w);
+  virtual void applyGeometry();
+
+ private:
+  friend class Window;
+  void anchor(std::int64_t newW, std::int64_t newH);
+  Window& owner_;
+  std::string name_;
+  std::int64_t index_;
+  std::int64_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true, enabled_ = true;
+  bool placed_ = false;
+  std::int64_t distRight_ = 0, distBottom_ = 0;
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
+
+class PushButton : public Control {
+ public:
+  PushButton(Window& owner, std::string name, std::int64_t index = -1);
+  [[nodiscard]] const std::string& Caption() const { return caption_; }
+  void setCaption(const std::string& c);
+  void setTextFont(const std::string& f);
+  void setTextSize(double s);
+  void setBold(bool b);
+  [[nodiscard]] double TextSize() const { return textSize_; }
+  std::function<void()> onAction;
+
+ private:
+  void applyFont();
+  std::string caption_;
+  std::string font_;
+  double textSize_ = 0;
+  bool bold_ = false;
+};
+
+class TextField : public Control {
+ public:
+  enum class Alignment { Default, Left, Center, Right };
+  TextField(Window& owner, std::string name, std::int64_t index = -1);
+  [[nodiscard]] std::string Text() const;
+  void setText(const std::string& t);
+  [[nodiscard]] bool ReadOnly() const { return readOnly_; }
+  void setReadOnly(bool r);
+  void setAlignment(Alignment a);
+  void setTextFont(const std::string& f);
+  [[nodiscard]] double TextSize() const { return textSize_; }
+  void setTextSize(double s);
+  void setBold(bool b);
+  [[nodiscard]] bool Bold() const { return bold_; }
+  void setTextColor(Color c);
+  void setBackColor(Color c);
+  void setHasBorder(bool b);
+  [[nodiscard]] bool HasBorder() const { return border_; }
+  [[nodiscard]] Alignment alignment() const { return align_; }
+  void setTransparent(bool t);
+  void setFocus();
+
+  /// Runs before the key changes the text; returning true swallows the key. Return and the
+  /// keypad's Enter give the text "\r" (code 13).
+  std::function<bool(const std::string& key)> onKeyDown;
+  /// Runs after every change of the text, also one made by the program.
+  std::function<void()> onTextChange;
+  std::function<void()> onMouseEnter;
+
+ private:
+  void applyStyle();
+  bool readOnly_ = false;
+  Alignment align_ = Alignment::Default;
+  std::string font_;
+  double textSize_ = 0;
+  bool bold_ = false;
+  Color textColor_ = kBlack, backColor_ = kWhite;
+  bool border_ = true, transparent_ = false;
+};
+
+class ProgressBar : public Control {
+ public:
+  ProgressBar(Window& owner, std::string name);
+  [[nodiscard]] std::int64_t Maximum() const { return maximum_; }
+  void setMaximum(std::int64_t m);
+  [[nodiscard]] double Value() const { return value_; }
+  void setValue(double v);
+  /// Visible and enabled: the turn is running.
+  [[nodiscard]] bool Active() const { return Visible() && Enabled(); }
+
+ private:
+  void apply();
+  std::int64_t maximum_ = 100;
+  double value_ = 0;
+};
+
+/// A surface on which a paint handler draws.
+class Canvas : public Control {
+ public:
+  Canvas(Window& owner, std::string name);
+  std::function<void(Graphics&)> onPaint;
+  void refresh();
+};
+
+class Timer {
+ public:
+  enum class Mode { Off, Single, Multiple };
+  explicit Timer(std::string name);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  [[nodiscard]] std::int64_t Period() const { return period_; }
+  void setPeriod(std::int64_t ms);
+  [[nodiscard]] Mode RunMode() const { return mode_; }
+  void setRunMode(Mode m);
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  /// Runs one tick as the clock would (tests drive the clock this way).
+  void fire();
+  std::function<void()> onAction;
+
+ private:
+  void apply();
+  std::string name_;
+  std::int64_t period_ = 1000;
+  Mode mode_ = Mode::Multiple;
+  bool enabled_ = true;
+  std::unique_ptr<QTimer> timer_;
+};
+
+class Window : public std::enable_shared_from_this<Window> {
+ public:
+  enum class Kind { Document, Floating };
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Makes a window of class W and runs its creation (see the header comment).
+  template <class W, class... A>
+  static std::shared_ptr<W> Create(A&&... args) {
+    auto w = std::make_shared<W>(std::forward<A>(args)...);
+    w->build();
+    return w;
+  }
+
+  /// Runs the creation of a window made with make_shared (Create does both).
+  void build();
+
+  [[nodiscard]] bool isOpen() const;
+  [[nodiscard]] bool isClosing() const { return state_ == State::Closing; }
+  void Show();
+  /// Closes the window; its Event_Close runs first. Closing a closed window does nothing.
+  void Close();
+  /// Repaints the whole window; with `now` the paint has run when the call returns. A repaint
+  /// asked for from inside a paint is dropped.
+  void Refresh(bool now = false);
+  void Maximize();
+  void SetFocus();
+
+  [[nodiscard]] std::string Title() const { return title_; }
+  void setTitle(const std::string& t);
+  [[nodiscard]] std::int64_t Left() const;
+  void setLeft(std::int64_t x);
+  [[nodiscard]] std::int64_t Top() const;
+  /// The drawing area's size.
+  [[nodiscard]] std::int64_t Width() const { return width_; }
+  [[nodiscard]] std::int64_t Height() const { return height_; }
+  /// Setting the size of the whole screen, or more, keeps the window maximised.
+  void setWidth(std::int64_t w);
+  void setHeight(std::int64_t h);
+  void setMinimumSize(std::int64_t w, std::int64_t h);
+  void setResizable(bool r);
+  void setMaximizeButton(bool b);
+  void setKind(Kind k);
+  void setBackColor(Color c);
+  void setHasBackColor(bool on);
+  void setBackdrop(std::shared_ptr<Picture> p);
+
+  void setMenuBar(MenuItemPtr bar);
+  [[nodiscard]] const MenuItemPtr& MenuBar() const { return menuBar_; }
+  /// Registers the handler run when the item of that name is picked in this window.
+  void addMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  /// Picks an item as the player would: the menu-enabling runs first, and a disabled item
+  /// does nothing. Returns false when the item is disabled or absent.
+  bool pickMenuItem(const MenuItemPtr& item);
+  /// Runs the menu-enabling for this window (before one of its menus opens).
+  void enableMenus();
+
+  [[nodiscard]] const std::vector<Control*>& controls() const { return controls_; }
+  [[nodiscard]] Control* control(const std::string& name, std::int64_t index = -1) const;
+  [[nodiscard]] QWidget* widget() const;
+  [[nodiscard]] QWidget* surface() const;
+
+  /// Every window that is open, oldest first.
+  static std::vector<std::shared_ptr<Window>> OpenWindows();
+  /// At the end of the program: every window's screen window goes, without any event.
+  static void DiscardAll();
+
+ protected:
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual void Event_Paint(Graphics&) {}
+  virtual bool Event_MouseDown(std::int64_t, std::int64_t) { return false; }
+  virtual void Event_MouseDrag(std::int64_t, std::int64_t) {}
+  virtual void Event_MouseUp(std::int64_t, std::int64_t) {}
+  virtual void Event_Resized() {}
+  virtual void Event_Maximize() {}
+  virtual void Event_EnableMenuItems() {}
+
+  /// Keeps a control made by CreateControls; the window owns it.
+  template <class C>
+  C& own(std::unique_ptr<C> c) {
+    C& ref = *c;
+    owned_.push_back(std::move(c));
+    return ref;
+  }
+  Timer& ownTimer(std::unique_ptr<Timer> t);
+
+ private:
+  friend class Control;
+  friend class WindowWidget;
+  friend class Surface;
+  enum class State { Building, Open, Closing, Closed };
+  void registerControl(Control* c) { controls_.push_back(c); }
+  void paint(QPainter& p);
+  void mousePress(double x, double y);
+  void mouseMove(double x, double y);
+  void mouseRelease(double x, double y);
+  void surfaceResized(std::int64_t w, std::int64_t h);
+  void stateChanged(bool maximized);
+  bool closeRequested();
+  void syncMenuBar(bool structural);
+  void applySize();
+
+  State state_ = State::Building;
+  std::string title_;
+  std::int64_t width_ = 300, height_ = 200;
+  Kind kind_ = Kind::Document;
+  bool resizable_ = true, maximizeButton_ = true, wantMaximized_ = false;
+  Color backColor_ = kWhite;
+  bool hasBackColor_ = false;
+  std::shared_ptr<Picture> backdrop_;
+  MenuItemPtr menuBar_;
+  int menuListener_ = 0;
+  std::map<std::string, std::function<bool()>> menuHandlers_;
+  std::vector<Control*> controls_;
+  std::vector<std::unique_ptr<Control>> owned_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  bool painting_ = false;
+  bool pressed_ = false;
+  WindowWidget* frame_ = nullptr;  // owned by Qt, deleted when closed
+  struct Views;
+  std::unique_ptr<Views> views_;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// The main of every test program: its windows are real widgets on the offscreen platform, on
+// the screens that the program's screen file describes, with the resources of the source tree.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/application.h"
+
+// The system's font and display libraries keep some memory to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libQt6Widgets\n"
+         "leak:libdbus\nleak:libglib\n";
+}
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + TORVEX_TEST_SCREENS).c_str(),
+         0);
+  setenv("TORVEX_RESOURCES", TORVEX_TEST_RESOURCES, 0);
+  platform::InitGui(argc, argv);
+  return RUN_ALL_TESTS();
+}
