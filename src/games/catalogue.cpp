@@ -1,9 +1,21 @@
 #include "games/catalogue.h"
 
-#include "host/jeux.h"
+#include "games/grid/register.h"
+#include "games/grundy/register.h"
+#include "games/logic/register.h"
+#include "games/products/register.h"
+#include "games/smileys/register.h"
+#include "lattice/register.h"
 
 namespace Torvex {
 
-void EnregistrerJeux() {}
+void EnregistrerJeux() {
+  EnregistrerJeuxLogiques();
+  EnregistrerJeuxGrille();
+  EnregistrerJeuxProduits();
+  EnregistrerJeuTreillis();
+  EnregistrerJeuxGrundy();
+  EnregistrerJeuxSmileys();
+}
 
 }  // namespace Torvex

@@ -1,0 +1,9 @@
+#include "games/grid/register.h"
+
+#include "host/jeux.h"
+
+namespace Torvex {
+
+void EnregistrerJeuxGrille() {}
+
+}  // namespace Torvex

@@ -1,0 +1,8 @@
+// Hands the grid arithmetic games to the game factory.
+#pragma once
+
+namespace Torvex {
+
+void EnregistrerJeuxGrille();
+
+}  // namespace Torvex

@@ -1,0 +1,9 @@
+#include "games/grundy/register.h"
+
+#include "host/jeux.h"
+
+namespace Torvex {
+
+void EnregistrerJeuxGrundy() {}
+
+}  // namespace Torvex

@@ -1,0 +1,9 @@
+#include "games/logic/register.h"
+
+#include "host/jeux.h"
+
+namespace Torvex {
+
+void EnregistrerJeuxLogiques() {}
+
+}  // namespace Torvex

@@ -1,0 +1,9 @@
+#include "games/products/register.h"
+
+#include "host/jeux.h"
+
+namespace Torvex {
+
+void EnregistrerJeuxProduits() {}
+
+}  // namespace Torvex

@@ -1,1 +1,0 @@
-// The divisor lattice and its completion game.
