@@ -13,3 +13,16 @@ TEST(Shell, StartsWithTheMainWindowAndItsMenus) {
             (std::vector<std::string>{"Fichier", "Torvex Logiques", "Torvex Arithmétiques",
                                       "Torvex à deux joueurs", "A propos"}));
 }
+
+TEST(Shell, GameWindowOpensMaximisedAndGreen) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}));
+  auto w = p.game();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Title(), "Hexagones");
+  std::printf("surface %lld x %lld\n", (long long)w->Width(), (long long)w->Height());
+  EXPECT_EQ(p.pixel(*w, 10, 10), 0x00D000u);
+  EXPECT_EQ(p.menuBar(), (std::vector<std::string>{"Taille", "Jeu", "Règles du Jeu"}));
+  ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+  EXPECT_FALSE(w->isOpen());
+}

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -275,7 +277,14 @@ QLineEdit* Field(std::int64_t k) {
 void Player::type(std::int64_t field, const std::string& text) {
   if (QLineEdit* e = Field(field); e && e->isVisible()) {
     e->setFocus();
-    QTest::keyClicks(e, Q(text));
+    for (const QChar c : Q(text)) {
+      // One key press a character, as a keyboard gives it (accented letters included).
+      const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(e, &press);
+      QApplication::sendEvent(e, &release);
+    }
   }
   settle();
 }

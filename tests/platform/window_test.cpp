@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/shapes2d.h"
+#include "platform/window.h"
+
+namespace {
+
+/// A window that records what reaches it.
+class Probe : public platform::Window {
+ public:
+  int paints = 0, presses = 0, drags = 0, releases = 0;
+  bool refreshInPaint = false, failInPaint = false;
+  std::vector<std::string> keys;
+  platform::TextField* field = nullptr;
+
+ protected:
+  void Layout() override {
+    setWidth(400);
+    setHeight(300);
+  }
+  void CreateControls() override {
+    field = &own(std::make_unique<platform::TextField>(*this, "Field", 0));
+    field->design(10, 10, 100, 24);
+    field->onKeyDown = [this](const std::string& k) {
+      keys.push_back(k);
+      return false;
+    };
+  }
+  void Event_Paint(platform::Graphics&) override {
+    ++paints;
+    if (refreshInPaint) Refresh(true);
+    if (failInPaint) throw platform::OutOfBoundsException("in paint");
+  }
+  bool Event_MouseDown(std::int64_t, std::int64_t) override {
+    ++presses;
+    return true;
+  }
+  void Event_MouseDrag(std::int64_t, std::int64_t) override { ++drags; }
+  void Event_MouseUp(std::int64_t, std::int64_t) override { ++releases; }
+};
+
+void Mouse(QWidget* w, QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
+  QMouseEvent e(t, QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), b, bs, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+struct Windows : ::testing::Test {
+  std::shared_ptr<Probe> w = platform::Window::Create<Probe>();
+  int reports = 0;
+  void SetUp() override {
+    platform::SetUnhandledHandler([this](const platform::RuntimeException&) { ++reports; });
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    w->Close();
+    platform::SetUnhandledHandler(nullptr);
+    QApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST_F(Windows, RefreshNowPaintsBeforeItReturnsAndIsDroppedInsideAPaint) {
+  const int before = w->paints;
+  w->Refresh(true);
+  EXPECT_EQ(w->paints, before + 1);
+  w->refreshInPaint = true;
+  w->Refresh(true);
+  EXPECT_EQ(w->paints, before + 2);  // the nested request was dropped, not run
+}
+
+TEST_F(Windows, AnErrorInAPaintIsReportedOnceAfterThePaint) {
+  w->failInPaint = true;
+  for (int i = 0; i < 4; ++i) w->Refresh(true);
+  EXPECT_EQ(reports, 0);  // not from inside the paint
+  QApplication::processEvents();
+  EXPECT_EQ(reports, 1);
+  for (int i = 0; i < 3; ++i) w->Refresh(true);
+  QApplication::processEvents();
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Windows, OnlyTheLeftButtonPlaysAndADoubleClickIsTwoPresses) {
+  QWidget* s = w->surface();
+  Mouse(s, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+  Mouse(s, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(w->presses, 0);
+  Mouse(s, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  Mouse(s, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+  Mouse(s, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  Mouse(s, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+  Mouse(s, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(w->presses, 2);
+  EXPECT_EQ(w->drags, 1);
+  EXPECT_EQ(w->releases, 2);
+}
+
+TEST_F(Windows, ReturnAndTheKeypadEnterBothGiveCode13) {
+  auto* e = qobject_cast<QLineEdit*>(w->field->widget());
+  ASSERT_TRUE(e);
+  QTest::keyClick(e, Qt::Key_Return);
+  QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "é");
+  QApplication::sendEvent(e, &press);
+  ASSERT_EQ(w->keys.size(), 3u);
+  EXPECT_EQ(w->keys[0], "\r");
+  EXPECT_EQ(w->keys[1], "\r");
+  EXPECT_EQ(w->keys[2], "é");
+  EXPECT_EQ(e->text().toStdString(), "é");
+}
+
+TEST_F(Windows, AClosedWindowAndItsControlsStaySafeToUse) {
+  w->Close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w->isOpen());
+  w->Refresh(true);
+  w->Close();
+  w->field->setText("x");
+  w->field->setVisible(true);
+  EXPECT_EQ(w->field->Text(), "");
+  EXPECT_TRUE(platform::Window::OpenWindows().empty());
+}
+
+TEST(Dialogs, MessageBoxesAreTitledTorvexWithPlainTextAndFrenchToolkitTexts) {
+  std::string title, text;
+  Qt::TextFormat format = Qt::AutoText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    title = box->windowTitle().toStdString();
+    text = box->text().toStdString();
+    format = box->textFormat();
+    box->accept();
+  });
+  platform::MsgBox("<b>12</b> < 13");
+  EXPECT_EQ(title, "Torvex");
+  EXPECT_EQ(text, "<b>12</b> < 13");
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Annuler");
+}
+
+TEST(Shapes2D, TheDefaultTextFontFitsTheLongestStatusText) {
+  platform::TextShape t;
+  t.Text = "Ordi a joué, à votre tour!";
+  t.TextSize = 30;
+  EXPECT_LE(t.textWidth(), 320.0);
+  EXPECT_GT(t.textWidth(), 200.0);
+}
