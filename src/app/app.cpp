@@ -22,6 +22,7 @@ app& App() {
 }
 
 app& CreateApp() {
+  Arith::Primes().reset();
   Instance() = std::make_unique<app>();
   return *Instance();
 }
@@ -36,8 +37,8 @@ app::app() {
 }
 
 const FileType& Rtf() {
-  static const FileType rtf{"application/rtf", ".rtf", "TEXT", "MSWD", "public.text",
-                            "public.rtf",      "",     true};
+  static const FileType rtf{"application/rtf", ".rtf",       "TEXT", "MSWD",
+                            "public.text",     "public.rtf", "",     true};
   return rtf;
 }
 
@@ -78,13 +79,18 @@ void app::Event_Open() {
       hheight = s0.Height;
       ecran = 0;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
-const platform::Ints& app::premiers() const { return Arith::Primes().premiers(); }
+const platform::Ints& app::premiers() const {
+  return Arith::Primes().premiers();
+}
 
-std::int64_t app::nextpremier(std::int64_t n) { return Arith::Primes().nextpremier(n); }
+std::int64_t app::nextpremier(std::int64_t n) {
+  return Arith::Primes().nextpremier(n);
+}
 
 void app::swap(std::int64_t& a, std::int64_t& b) {
   const std::int64_t kept = a;
@@ -101,7 +107,9 @@ std::string app::Versoctal(std::int64_t n) {
   return "\\" + digits;
 }
 
-bool app::FontExists(const std::string& name) { return platform::FontExists(name); }
+bool app::FontExists(const std::string& name) {
+  return platform::FontExists(name);
+}
 
 bool app::Event_UnhandledException(const platform::RuntimeException& error) {
   using namespace platform;

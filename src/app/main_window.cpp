@@ -39,7 +39,8 @@ constexpr std::array<CreditLine, 15> kCredits = {{
     {"Retournements, Version 1, 2007", ""},
     {"Les triplets de Smiley, Version 1, 2008", "un jeu de cartes du commerce"},
     {"Moyennes, Version 1, 2009", ""},
-    {"Produits liés, Version 1, 2012", "une note publiée dans une revue de mathématiques, n°184, 2011"},
+    {"Produits liés, Version 1, 2012",
+     "une note publiée dans une revue de mathématiques, n°184, 2011"},
     {"Fenetre sur Gril, Version 2, 2019",
      "un jeu analogue figurant dès 1990 sur des micro-ordinateurs de l'époque"},
 }};
@@ -67,9 +68,15 @@ std::shared_ptr<MainWindow> MainWindow::instance() {
   return w;
 }
 
-platform::MenuItemPtr MainWindow::AproposMenu() const { return MenuBar()->find("AproposMenu"); }
-platform::MenuItemPtr MainWindow::Prog() const { return MenuBar()->find("Prog"); }
-platform::MenuItemPtr MainWindow::Credits() const { return MenuBar()->find("Credits"); }
+platform::MenuItemPtr MainWindow::AproposMenu() const {
+  return MenuBar()->find("AproposMenu");
+}
+platform::MenuItemPtr MainWindow::Prog() const {
+  return MenuBar()->find("Prog");
+}
+platform::MenuItemPtr MainWindow::Credits() const {
+  return MenuBar()->find("Credits");
+}
 
 void MainWindow::Layout() {
   setBackdrop(GrandDe());

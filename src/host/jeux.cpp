@@ -25,7 +25,9 @@ void EnregistrerJeu(std::string_view id, Fabrique fabrique) {
   Fabriques()[std::string(id)] = std::move(fabrique);
 }
 
-bool JeuEnregistre(std::string_view id) { return Fabriques().contains(id); }
+bool JeuEnregistre(std::string_view id) {
+  return Fabriques().contains(id);
+}
 
 void AfficherJeuAlea() {
   App().currentjeu.reset();

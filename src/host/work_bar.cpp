@@ -23,8 +23,10 @@ std::shared_ptr<WorkBar> WorkBar::instance() {
 
 void WorkBar::Jeu() {
   append(Item("Jeu", "Jeu"));
-  for (const auto& [name, text] : {std::pair{"JeuNouveau", "Nouveau"}, {"JeuValider", "Valider"},
-                                   {"JeuRecommencer", "Recommencer"}, {"CloseGame", "Fermer"}})
+  for (const auto& [name, text] : {std::pair{"JeuNouveau", "Nouveau"},
+                                   {"JeuValider", "Valider"},
+                                   {"JeuRecommencer", "Recommencer"},
+                                   {"CloseGame", "Fermer"}})
     child("Jeu")->append(Item(name, text));
 }
 

@@ -55,7 +55,9 @@ WorkWindow::Hooks& WorkWindow::hooks() {
   return h;
 }
 
-bool WorkWindow::actif() const { return isOpen() && App().wnd.get() == this; }
+bool WorkWindow::actif() const {
+  return isOpen() && App().wnd.get() == this;
+}
 
 platform::PushButton& WorkWindow::RepBut(std::int64_t i) {
   if (i < 0 || i > 2) platform::ThrowOutOfBounds(i, 3);
@@ -152,7 +154,9 @@ void WorkWindow::AddMenuHandlers() {
 
 // Life cycle ----------------------------------------------------------------------------------
 
-void WorkWindow::EditF_Open(std::int64_t k) { EditF(k).setTextSize(30); }
+void WorkWindow::EditF_Open(std::int64_t k) {
+  EditF(k).setTextSize(30);
+}
 
 void WorkWindow::ProgressBar1_Open() {
   if (App().NomJeu != "JeuSmileys") return;
@@ -173,7 +177,9 @@ void WorkWindow::PushButton_Open(platform::PushButton& b) {
   b.design(b.Left(), b.Top(), 100, 60);
 }
 
-void WorkWindow::PushButton_Close(platform::PushButton& b) { b.setVisible(false); }
+void WorkWindow::PushButton_Close(platform::PushButton& b) {
+  b.setVisible(false);
+}
 
 void WorkWindow::Event_Open() {
   const auto screen = platform::Screen(App().ecran == 0 ? 0 : 1);
@@ -318,19 +324,30 @@ void WorkWindow::Event_MouseUp(std::int64_t x, std::int64_t y) {
 
 // Menus ---------------------------------------------------------------------------------------
 
-platform::MenuItemPtr WorkWindow::HelpMenu() const { return MenuBar()->find("HelpMenu"); }
-platform::MenuItemPtr WorkWindow::Afficher() const { return MenuBar()->find("Afficher"); }
-platform::MenuItemPtr WorkWindow::Jeu() const { return MenuBar()->find("Jeu"); }
-platform::MenuItemPtr WorkWindow::CloseGame() const { return MenuBar()->find("CloseGame"); }
+platform::MenuItemPtr WorkWindow::HelpMenu() const {
+  return MenuBar()->find("HelpMenu");
+}
+platform::MenuItemPtr WorkWindow::Afficher() const {
+  return MenuBar()->find("Afficher");
+}
+platform::MenuItemPtr WorkWindow::Jeu() const {
+  return MenuBar()->find("Jeu");
+}
+platform::MenuItemPtr WorkWindow::CloseGame() const {
+  return MenuBar()->find("CloseGame");
+}
 platform::MenuItemPtr WorkWindow::JeuRecommencer() const {
   return MenuBar()->find("JeuRecommencer");
 }
-platform::MenuItemPtr WorkWindow::JeuValider() const { return MenuBar()->find("JeuValider"); }
-platform::MenuItemPtr WorkWindow::JeuNouveau() const { return MenuBar()->find("JeuNouveau"); }
+platform::MenuItemPtr WorkWindow::JeuValider() const {
+  return MenuBar()->find("JeuValider");
+}
+platform::MenuItemPtr WorkWindow::JeuNouveau() const {
+  return MenuBar()->find("JeuNouveau");
+}
 
 void WorkWindow::Event_EnableMenuItems() {
-  const bool sansValider =
-      Est(App().NomJeu, {"JeuInterdit", "JeuRet", "JeuJuniper", "JeuSmileys"});
+  const bool sansValider = Est(App().NomJeu, {"JeuInterdit", "JeuRet", "JeuJuniper", "JeuSmileys"});
   platform::NotNil(JeuValider())->setEnabled(!sansValider);
   platform::NotNil(JeuRecommencer())->setEnabled(!sansValider);
   auto help = platform::NotNil(HelpMenu());

@@ -21,9 +21,12 @@ bool Dans(std::string_view id, std::initializer_list<std::string_view> ids) {
 
 constexpr std::string_view Prefixe(Torvex::Famille f) {
   switch (f) {
-    case Torvex::Famille::Logi: return "Logi";
-    case Torvex::Famille::Arithm: return "Arith";
-    case Torvex::Famille::Duo: return "Duo";
+    case Torvex::Famille::Logi:
+      return "Logi";
+    case Torvex::Famille::Arithm:
+      return "Arith";
+    case Torvex::Famille::Duo:
+      return "Duo";
   }
   return "";
 }
@@ -35,7 +38,8 @@ const Torvex::JeuDef* Ligne(Torvex::Famille f, std::int64_t index) {
 }
 
 void Cocher(const std::array<platform::MenuItemPtr*, 3>& items, int count, std::int64_t k) {
-  for (int i = 0; i < count; ++i) platform::NotNil(*items[static_cast<std::size_t>(i)])->setChecked(false);
+  for (int i = 0; i < count; ++i)
+    platform::NotNil(*items[static_cast<std::size_t>(i)])->setChecked(false);
   if (k >= 0 && k < count) platform::NotNil(*items[static_cast<std::size_t>(k)])->setChecked(true);
 }
 
@@ -189,8 +193,12 @@ void CreateNivItem(const std::string& id, std::int64_t position) {
   CreateMenu<NivItem>(j->niveaux, position, e.NivMenu, {&e.Niv1, &e.Niv2, &e.Niv3});
 }
 
-void DestroyTaiItem() { DestroyMenu(etat().TailleMenu, "Tai"); }
-void DestroyNivItem() { DestroyMenu(etat().NivMenu, "Niv"); }
+void DestroyTaiItem() {
+  DestroyMenu(etat().TailleMenu, "Tai");
+}
+void DestroyNivItem() {
+  DestroyMenu(etat().NivMenu, "Niv");
+}
 
 void CocherTailleMenu(const std::string& id, std::int64_t k) {
   auto& e = etat();

@@ -39,7 +39,9 @@ GuardedApplication*& Gui() {
 Application::Application() = default;
 Application::~Application() = default;
 
-void Application::Quit(int code) { QCoreApplication::exit(code); }
+void Application::Quit(int code) {
+  QCoreApplication::exit(code);
+}
 
 void InitGui(int& argc, char** argv) {
   if (Gui()) return;
@@ -65,6 +67,8 @@ int Run(Application& app, const std::function<void()>& openDefaultWindow) {
   return code;
 }
 
-void ProcessEvents() { QApplication::processEvents(); }
+void ProcessEvents() {
+  QApplication::processEvents();
+}
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 namespace platform {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 }  // namespace
 
 void MsgBox(const std::string& text) {
@@ -27,11 +29,20 @@ MessageDialog::Result MessageDialog::ShowModal() const {
   box.setObjectName("TorvexMessageDialog");
   if (!Explanation.empty()) box.setInformativeText(Q(Explanation));
   switch (icon) {
-    case Icon::Note: box.setIcon(QMessageBox::Information); break;
-    case Icon::Caution: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::None: break;
+    case Icon::Note:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case Icon::Caution:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Icon::Stop:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case Icon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case Icon::None:
+      break;
   }
   QPushButton* action = box.addButton(Q(ActionCaption), QMessageBox::AcceptRole);
   box.setDefaultButton(action);

@@ -38,8 +38,7 @@ std::string RoutineName(const char* line) {
 bool Internal(const std::string& name) {
   return name.starts_with("platform::CaptureStack") ||
          name.starts_with("platform::RuntimeException::RuntimeException") ||
-         name.find("Exception::") != std::string::npos ||
-         name.starts_with("platform::ThrowOutOfBounds");
+         name.find("Exception::") != std::string::npos;
 }
 
 }  // namespace
@@ -70,7 +69,9 @@ std::vector<std::string> CaptureStack(int skip) {
   return out;
 }
 
-void SetUnhandledHandler(UnhandledHandler handler) { Handler() = std::move(handler); }
+void SetUnhandledHandler(UnhandledHandler handler) {
+  Handler() = std::move(handler);
+}
 
 std::shared_ptr<RuntimeException> CurrentAsRuntime() {
   try {

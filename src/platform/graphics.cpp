@@ -27,8 +27,12 @@ std::shared_ptr<Picture> Picture::Load(const std::string& path) {
 
 Picture::Picture(std::unique_ptr<QImage> image) : image_(std::move(image)) {}
 Picture::~Picture() = default;
-int Picture::width() const { return image_->width(); }
-int Picture::height() const { return image_->height(); }
+int Picture::width() const {
+  return image_->width();
+}
+int Picture::height() const {
+  return image_->height();
+}
 
 Graphics::Graphics(QPainter& painter, double width, double height)
     : p_(painter), width_(width), height_(height) {
@@ -43,9 +47,13 @@ void Graphics::applyPen() {
   p_.setPen(pen);
 }
 
-void Graphics::applyFont() { p_.setFont(MakeFont(TextFont, TextSize, Bold, Italic)); }
+void Graphics::applyFont() {
+  p_.setFont(MakeFont(TextFont, TextSize, Bold, Italic));
+}
 
-void Graphics::drawObject(const Shape& s, double x, double y) { s.render(p_, x, y); }
+void Graphics::drawObject(const Shape& s, double x, double y) {
+  s.render(p_, x, y);
+}
 
 void Graphics::drawObject(const ShapePtr& s, double x, double y) {
   if (!s) throw NilObjectException("Nil shape");

@@ -33,7 +33,9 @@ void MenuItem::setVisible(bool v) {
   changed(false);
 }
 
-void MenuItem::append(MenuItemPtr child) { insert(count(), std::move(child)); }
+void MenuItem::append(MenuItemPtr child) {
+  insert(count(), std::move(child));
+}
 
 void MenuItem::insert(std::int64_t position, MenuItemPtr child) {
   if (!child) throw NilObjectException("Nil menu item");

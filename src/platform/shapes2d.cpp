@@ -134,8 +134,8 @@ void Curve::renderParent(QPainter& p, double dx, double dy) const {
 }
 
 double TextShape::textWidth() const {
-  return QFontMetricsF(MakeFont(TextFont, TextSize, Bold, Italic)).horizontalAdvance(
-      QString::fromStdString(Text));
+  return QFontMetricsF(MakeFont(TextFont, TextSize, Bold, Italic))
+      .horizontalAdvance(QString::fromStdString(Text));
 }
 
 void TextShape::renderLocal(QPainter& p) const {

@@ -14,7 +14,9 @@
 
 namespace platform {
 
-std::int64_t ScreenCount() { return QGuiApplication::screens().size(); }
+std::int64_t ScreenCount() {
+  return QGuiApplication::screens().size();
+}
 
 ScreenInfo Screen(std::int64_t i) {
   const auto screens = QGuiApplication::screens();
@@ -59,7 +61,9 @@ std::string ResourceFolder() {
   return QDir::cleanPath(exe + "/resources").toStdString();
 }
 
-std::string Resource(const std::string& name) { return ResourceFolder() + "/" + name; }
+std::string Resource(const std::string& name) {
+  return ResourceFolder() + "/" + name;
+}
 
 bool FileExists(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).isFile();

@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-bool Digit(char c) { return c >= '0' && c <= '9'; }
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 /// Length of the longest prefix of s that reads as a decimal number (sign, digits, one point,
 /// an exponent); 0 when there is none.
@@ -93,7 +95,9 @@ std::int64_t TypedInteger(std::string_view text) {
   return -v;
 }
 
-std::string Str(std::int64_t n) { return std::to_string(n); }
+std::string Str(std::int64_t n) {
+  return std::to_string(n);
+}
 
 int Asc(std::string_view key) {
   return key.empty() ? 0 : static_cast<unsigned char>(key.front());

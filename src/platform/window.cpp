@@ -32,9 +32,13 @@ std::vector<std::shared_ptr<Window>>& Registry() {
   return open;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
-std::int64_t Floor(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+std::int64_t Floor(double v) {
+  return static_cast<std::int64_t>(std::floor(v));
+}
 
 }  // namespace
 
@@ -109,8 +113,7 @@ class WindowWidget : public QWidget {
     e->accept();
   }
   void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::WindowStateChange && owner_)
-      owner_->stateChanged(isMaximized());
+    if (e->type() == QEvent::WindowStateChange && owner_) owner_->stateChanged(isMaximized());
     QWidget::changeEvent(e);
   }
 };
@@ -137,7 +140,9 @@ Control::~Control() {
   if (handle_->w) delete handle_->w.data();
 }
 
-QWidget* Control::widget() const { return handle_->w.data(); }
+QWidget* Control::widget() const {
+  return handle_->w.data();
+}
 
 void Control::attach(QWidget* w) {
   handle_->w = w;
@@ -153,8 +158,7 @@ void Control::applyGeometry() {
                    static_cast<int>(height_));
 }
 
-void Control::design(std::int64_t left, std::int64_t top, std::int64_t width,
-                     std::int64_t height) {
+void Control::design(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
   left_ = left;
   top_ = top;
   width_ = width;
@@ -165,7 +169,9 @@ void Control::design(std::int64_t left, std::int64_t top, std::int64_t width,
 }
 
 namespace {
-bool Placing(const Window& w) { return w.isOpen() || w.isClosing(); }
+bool Placing(const Window& w) {
+  return w.isOpen() || w.isClosing();
+}
 }  // namespace
 
 void Control::setLeft(std::int64_t v) {
@@ -269,11 +275,20 @@ class LineEdit : public QLineEdit {
     std::string key;
     switch (e->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter: key = "\r"; break;
-      case Qt::Key_Backspace: key = "\b"; break;
-      case Qt::Key_Delete: key = "\x7f"; break;
-      case Qt::Key_Tab: key = "\t"; break;
-      default: key = e->text().toStdString();
+      case Qt::Key_Enter:
+        key = "\r";
+        break;
+      case Qt::Key_Backspace:
+        key = "\b";
+        break;
+      case Qt::Key_Delete:
+        key = "\x7f";
+        break;
+      case Qt::Key_Tab:
+        key = "\t";
+        break;
+      default:
+        key = e->text().toStdString();
     }
     bool swallow = false;
     if (keyDown && *keyDown && window && window->isOpen())
@@ -340,7 +355,9 @@ void TextField::setHasBorder(bool b) {
   border_ = b;
   applyStyle();
 }
-void TextField::setTransparent(bool t) { transparent_ = t; }
+void TextField::setTransparent(bool t) {
+  transparent_ = t;
+}
 void TextField::setFocus() {
   if (auto* w = widget()) w->setFocus(Qt::OtherFocusReason);
 }
@@ -354,9 +371,15 @@ void TextField::applyStyle() {
   f.setBold(bold_);
   e->setFont(f);
   switch (align_) {
-    case Alignment::Center: e->setAlignment(Qt::AlignCenter); break;
-    case Alignment::Right: e->setAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
-    default: e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
+    case Alignment::Center:
+      e->setAlignment(Qt::AlignCenter);
+      break;
+    case Alignment::Right:
+      e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      break;
+    default:
+      e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      break;
   }
   e->setFrame(border_);
   auto hex = [](Color c) { return QString("#%1").arg(c, 6, 16, QChar('0')); };
@@ -469,14 +492,20 @@ Window::~Window() {
   }
 }
 
-QWidget* Window::widget() const { return views_->frame.data(); }
+QWidget* Window::widget() const {
+  return views_->frame.data();
+}
 QWidget* Window::surface() const {
   return views_->frame ? views_->frame->surface_ : nullptr;
 }
 
-bool Window::isOpen() const { return state_ == State::Open; }
+bool Window::isOpen() const {
+  return state_ == State::Open;
+}
 
-std::vector<std::shared_ptr<Window>> Window::OpenWindows() { return Registry(); }
+std::vector<std::shared_ptr<Window>> Window::OpenWindows() {
+  return Registry();
+}
 
 void Window::DiscardAll() {
   auto windows = Registry();
@@ -663,7 +692,8 @@ void Window::setHeight(std::int64_t h) {
 }
 
 void Window::setMinimumSize(std::int64_t w, std::int64_t h) {
-  if (auto* f = views_->frame.data()) f->surface_->setMinimumSize(static_cast<int>(w), static_cast<int>(h));
+  if (auto* f = views_->frame.data())
+    f->surface_->setMinimumSize(static_cast<int>(w), static_cast<int>(h));
 }
 
 void Window::setResizable(bool r) {
@@ -709,7 +739,8 @@ void Window::paint(QPainter& p) {
     g.fillRect(0, 0, static_cast<double>(width_), static_cast<double>(height_));
     g.ForeColor = kBlack;
   }
-  if (backdrop_) g.drawPicture(*backdrop_, 0, 0, static_cast<double>(width_), static_cast<double>(height_));
+  if (backdrop_)
+    g.drawPicture(*backdrop_, 0, 0, static_cast<double>(width_), static_cast<double>(height_));
   auto err = GuardPaint([&] { Event_Paint(g); });
   painting_ = false;
   if (err) QTimer::singleShot(0, [err] { ReportError(*err); });

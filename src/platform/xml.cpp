@@ -18,10 +18,18 @@ XmlNode& XmlNode::operator=(const XmlNode& o) {
   *impl = *o.impl;
   return *this;
 }
-bool XmlNode::isNull() const { return impl->node.isNull(); }
-bool XmlNode::isText() const { return impl->node.isText(); }
-std::string XmlNode::name() const { return impl->node.nodeName().toStdString(); }
-std::string XmlNode::value() const { return impl->node.nodeValue().toStdString(); }
+bool XmlNode::isNull() const {
+  return impl->node.isNull();
+}
+bool XmlNode::isText() const {
+  return impl->node.isText();
+}
+std::string XmlNode::name() const {
+  return impl->node.nodeName().toStdString();
+}
+std::string XmlNode::value() const {
+  return impl->node.nodeValue().toStdString();
+}
 
 XmlNode XmlNode::firstChild() const {
   XmlNode n;

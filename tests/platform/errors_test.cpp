@@ -58,6 +58,7 @@ TEST(Errors, ACheckedIndexReportsWhereItWasRaisedWithReadableNames) {
   EXPECT_TRUE(e.bounds);
   ASSERT_GE(e.stack.size(), 2u);
   bool named = false;
-  for (const auto& line : e.stack) named = named || line.find("IndexPastTheEnd") != std::string::npos;
+  for (const auto& line : e.stack)
+    named = named || line.find("IndexPastTheEnd") != std::string::npos;
   EXPECT_TRUE(named) << e.stack[0] << " / " << e.stack[1];
 }

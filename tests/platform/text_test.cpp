@@ -40,14 +40,15 @@ TEST(Text, ValReadsTheLeadingNumberWithAPoint) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"3.5", 3.5},     {" 3.5kg", 3.5}, {"1,5", 1.0}, {"abc", 0.0}, {"-0.25", -0.25},
-               {".5", 0.5},      {"2e2", 200.0},  {"12.7", 12.7}, {"", 0.0}};
+  } cases[] = {{"3.5", 3.5}, {" 3.5kg", 3.5}, {"1,5", 1.0},   {"abc", 0.0}, {"-0.25", -0.25},
+               {".5", 0.5},  {"2e2", 200.0},  {"12.7", 12.7}, {"", 0.0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(platform::Val(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isinf(platform::Val("1e999")));
 }
 
 TEST(Text, IsNumericNeedsTheWholeText) {
-  for (const char* yes : {"12", " 12 ", "-3", "1.5", ".5", "2e3"}) EXPECT_TRUE(platform::IsNumeric(yes)) << yes;
+  for (const char* yes : {"12", " 12 ", "-3", "1.5", ".5", "2e3"})
+    EXPECT_TRUE(platform::IsNumeric(yes)) << yes;
   for (const char* no : {"", " ", "12a", "1,5", "-", "x", "1.2.3"})
     EXPECT_FALSE(platform::IsNumeric(no)) << no;
 }

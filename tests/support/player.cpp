@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,7 +28,9 @@ namespace player {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 std::string Plain(const QString& s) {
   QString t = s;
@@ -228,7 +230,9 @@ void SendMouse(QWidget* w, QEvent::Type type, std::int64_t x, std::int64_t y,
   QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
-QWidget* Surface(platform::Window* w) { return w ? w->surface() : nullptr; }
+QWidget* Surface(platform::Window* w) {
+  return w ? w->surface() : nullptr;
+}
 }  // namespace
 
 void Player::press(std::int64_t x, std::int64_t y, platform::Window* in) {
@@ -250,8 +254,7 @@ void Player::click(std::int64_t x, std::int64_t y, platform::Window* in) {
 void Player::doubleClick(std::int64_t x, std::int64_t y, platform::Window* in) {
   press(x, y, in);
   release(x, y, in);
-  SendMouse(Surface(target(in)), QEvent::MouseButtonDblClick, x, y, Qt::LeftButton,
-            Qt::LeftButton);
+  SendMouse(Surface(target(in)), QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
   release(x, y, in);
 }
 void Player::dragFromTo(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
@@ -345,7 +348,9 @@ void Player::tick(int count) {
   settle();
 }
 
-void Player::answer(const std::string& button) { watcher_->answers.push_back(button); }
+void Player::answer(const std::string& button) {
+  watcher_->answers.push_back(button);
+}
 
 std::vector<Dialog> Player::takeDialogs() {
   std::vector<Dialog> out;
@@ -353,7 +358,9 @@ std::vector<Dialog> Player::takeDialogs() {
   return out;
 }
 
-const std::vector<Dialog>& Player::dialogs() const { return watcher_->seen; }
+const std::vector<Dialog>& Player::dialogs() const {
+  return watcher_->seen;
+}
 
 std::string Player::dialogTexts() {
   std::string s;

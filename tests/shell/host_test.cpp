@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/hw2.h"
+#include "app/main_window.h"
+#include "host/jeux.h"
+#include "host/work_window.h"
+#include "menus/menus.h"
+#include "platform/system.h"
+#include "shell/probe.h"
+#include "support/player.h"
+
+namespace {
+
+/// Opens the hexagon puzzle's window with the probe in its place.
+struct Host : ::testing::Test {
+  player::Player p;
+  void SetUp() override {
+    InstallProbe();
+    ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}));
+  }
+};
+
+}  // namespace
+
+TEST_F(Host, SizePicksAndNouveauMakeANewGameAndMoveTheCheckMark) {
+  Probe::made = 0;
+  ASSERT_TRUE(p.pick({"Taille", "Grille 2-3-4-3-2"}));
+  EXPECT_EQ(App().Taille, 4);
+  EXPECT_EQ(Probe::made, 1);
+  auto first = CurrentProbe();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(p.checked({"Taille", "Grille 2-3-4-3-2"}));
+  EXPECT_FALSE(p.checked({"Taille", "Grille 2-3-2"}));
+  ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+  EXPECT_EQ(Probe::made, 2);
+  EXPECT_NE(CurrentProbe(), first);
+  EXPECT_EQ(first->largeur, App().wwidth);
+  EXPECT_EQ(first->coeff, 1.0);
+}
+
+TEST_F(Host, CommandsAndInputReachTheCurrentGameOfTheNewestWindow) {
+  // Before any game, the commands and the mouse change nothing.
+  ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
+  p.click(100, 100);
+  EXPECT_FALSE(App().currentjeu);
+  ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+  auto g = CurrentProbe();
+  ASSERT_TRUE(g);
+  ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
+  ASSERT_TRUE(p.pick({"Jeu", "Recommencer"}));
+  p.press(30, 40);
+  p.drag(35, 45);  // not a product puzzle: no drag reaches the game
+  p.release(35, 45);
+  p.rightClick(50, 50);
+  p.game()->RepBut(1).setVisible(true);
+  p.answerButton(1);
+  EXPECT_EQ(g->calls, (std::vector<std::string>{"valider", "reset", "down 30,40", "up", "but 1"}));
+  // A second game window: the first one's input is ignored, its commands act on the newest.
+  auto first = p.game();
+  ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}, MainWindow::existing().get()));
+  auto second = p.game();
+  ASSERT_NE(first, second);
+  p.click(10, 10, first.get());
+  EXPECT_EQ(g->calls.size(), 5u);
+  ASSERT_TRUE(p.pick({"Jeu", "Fermer"}, first.get()));  // closes the newest
+  EXPECT_FALSE(second->isOpen());
+  EXPECT_TRUE(first->isOpen());
+  EXPECT_FALSE(App().currentjeu);
+}
+
+TEST_F(Host, ClosingTheMainWindowClosesTheGameWindowAndDoesNotReopenIt) {
+  ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+  auto w = p.game();
+  auto main = MainWindow::existing();
+  p.closeBox(*main);
+  EXPECT_FALSE(w->isOpen());
+  EXPECT_FALSE(main->isOpen());
+  EXPECT_FALSE(MainWindow::existing());
+  EXPECT_FALSE(App().currentjeu);
+  // The closed window stays safe to use.
+  w->Refresh(true);
+  w->EditF(3).setText("12");
+  w->Close();
+  EXPECT_TRUE(platform::Window::OpenWindows().empty());
+}
+
+TEST_F(Host, AnyOrderOfClosingTwoGameWindowsAndTheFiguresWindowIsSafe) {
+  const std::vector<std::vector<int>> orders = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}};
+  for (const auto& order : orders) {
+    player::Player q;
+    InstallProbe();
+    ASSERT_TRUE(q.pick({"Torvex Logiques", "Hexagones"}));
+    ASSERT_TRUE(q.pick({"Jeu", "Nouveau"}));
+    auto a = q.game();
+    ASSERT_TRUE(
+        q.pick({"Torvex Arithmétiques", "Fenêtre sur grille"}, MainWindow::existing().get()));
+    ASSERT_TRUE(q.pick({"Règles du Jeu", "Afficher"}));
+    auto b = q.game();
+    auto figures = App().hw1;
+    ASSERT_TRUE(figures && figures->isOpen());
+    platform::Window* windows[] = {a.get(), b.get(), MainWindow::existing().get()};
+    for (int i : order)
+      if (windows[i] && windows[i]->isOpen()) q.closeBox(*windows[i]);
+    EXPECT_FALSE(b->isOpen());
+    EXPECT_FALSE(figures->isOpen());
+    for (auto& w : platform::Window::OpenWindows()) w->Close();
+  }
+}
+
+TEST_F(Host, HelpOpensTheGamesDocumentOrSaysWhereItIsMissing) {
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  const std::string help = platform::Resource("AideHexas.rtf");
+  if (platform::FileExists(help)) {
+    EXPECT_EQ(p.opened, std::vector<std::string>{help});
+  }
+  const std::string saved = platform::ResourceFolder();
+  setenv("TORVEX_RESOURCES", "/nonexistent-torvex", 1);
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  setenv("TORVEX_RESOURCES", saved.c_str(), 1);
+  const std::string shown = p.dialogTexts();
+  EXPECT_NE(shown.find("introuvable"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("/nonexistent-torvex/AideHexas.rtf"), std::string::npos) << shown;
+}
+
+TEST(FiguresWindow, EachPickOpensOneAndTheGameWindowClosesTheLast) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Fenêtre sur grille"}));
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  auto first = App().hw1;
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  auto second = App().hw1;
+  ASSERT_TRUE(first && second && first != second);
+  EXPECT_EQ(second->Title(), "Figures");
+  EXPECT_EQ(second->Canvas1().Width(), 683);
+  EXPECT_EQ(second->Canvas1().Height(), 768);
+  ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+  EXPECT_FALSE(second->isOpen());
+  EXPECT_TRUE(first->isOpen());
+  EXPECT_FALSE(App().hw1);
+  first->Close();
+}
+
+TEST(FiguresWindow, PicturesSitSideBySideAndTheThirdBelow) {
+  const struct {
+    int w, h;
+    double w0, left2, left3, top3;
+  } cases[] = {{1920, 1080, 478, 482, 478.0 / 3 + 40, 440}, {1366, 768, 339, 343, 153, 336}};
+  for (const auto& c : cases) {
+    const auto places = HW2::Places(c.w, c.h, {{{400, 300}, {400, 300}, {400, 300}}});
+    EXPECT_DOUBLE_EQ(places[0].w, c.w0);
+    EXPECT_DOUBLE_EQ(places[0].x, 0);
+    EXPECT_DOUBLE_EQ(places[1].x, c.left2);
+    EXPECT_DOUBLE_EQ(places[2].x, c.left3);
+    EXPECT_DOUBLE_EQ(places[2].y, c.top3);
+    EXPECT_DOUBLE_EQ(places[0].h, c.w0 * 0.75);
+  }
+}
+
+TEST(Codes, ALeftoverCodeIsBroughtIntoTheGamesMenu) {
+  const struct {
+    std::int64_t code, items, expected;
+  } cases[] = {{-1, 3, 3}, {0, 2, 3}, {3, 2, 3}, {4, 2, 4}, {5, 2, 4}, {5, 3, 5}, {7, 3, 5}};
+  for (const auto& c : cases) {
+    std::int64_t code = c.code;
+    EXPECT_EQ(BornerCode(code, c.items), c.expected);
+    EXPECT_EQ(code, c.expected);
+  }
+}
