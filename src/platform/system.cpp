@@ -49,9 +49,19 @@ std::uint64_t Ticks() {
              std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+namespace {
+std::string& ChosenFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void SetResourceFolder(std::string path) {
+  ChosenFolder() = std::move(path);
+}
+
 std::string ResourceFolder() {
-  // Tests name the source folder; the program looks beside itself, then in its install place.
-  if (const char* env = std::getenv("TORVEX_RESOURCES"); env && *env) return env;
+  if (!ChosenFolder().empty()) return ChosenFolder();
   const QString exe = QCoreApplication::applicationDirPath();
   for (const QString& rel : {QStringLiteral("resources"), QStringLiteral("../share/torvex"),
                              QStringLiteral("../resources")}) {

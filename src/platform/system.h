@@ -23,8 +23,11 @@ Date Today();
 /// A counter that grows with time (milliseconds since some moment); used as a seed.
 std::uint64_t Ticks();
 
-/// The folder that holds the pictures and help documents, found from the executable's place.
+/// The folder that holds the pictures and help documents, found from the executable's place
+/// (beside it in the build tree, in share/torvex once installed).
 std::string ResourceFolder();
+/// Names another resource folder (tests use the source tree's); an empty path restores the rule.
+void SetResourceFolder(std::string path);
 /// A path in the resource folder.
 std::string Resource(const std::string& name);
 bool FileExists(const std::string& path);

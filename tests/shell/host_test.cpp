@@ -118,9 +118,9 @@ TEST_F(Host, HelpOpensTheGamesDocumentOrSaysWhereItIsMissing) {
     EXPECT_EQ(p.opened, std::vector<std::string>{help});
   }
   const std::string saved = platform::ResourceFolder();
-  setenv("TORVEX_RESOURCES", "/nonexistent-torvex", 1);
+  platform::SetResourceFolder("/nonexistent-torvex");
   ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
-  setenv("TORVEX_RESOURCES", saved.c_str(), 1);
+  platform::SetResourceFolder(saved);
   const std::string shown = p.dialogTexts();
   EXPECT_NE(shown.find("introuvable"), std::string::npos) << shown;
   EXPECT_NE(shown.find("/nonexistent-torvex/AideHexas.rtf"), std::string::npos) << shown;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/system.h"
 
 // The system's font and display libraries keep some memory to the end of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + TORVEX_TEST_SCREENS).c_str(),
          0);
-  setenv("TORVEX_RESOURCES", TORVEX_TEST_RESOURCES, 0);
   platform::InitGui(argc, argv);
+  platform::SetResourceFolder(TORVEX_TEST_RESOURCES);
   return RUN_ALL_TESTS();
 }
