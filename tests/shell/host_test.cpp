@@ -111,19 +111,29 @@ TEST_F(Host, AnyOrderOfClosingTwoGameWindowsAndTheFiguresWindowIsSafe) {
   }
 }
 
-TEST_F(Host, HelpOpensTheGamesDocumentOrSaysWhereItIsMissing) {
-  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
-  const std::string help = platform::Resource("AideHexas.rtf");
-  if (platform::FileExists(help)) {
-    EXPECT_EQ(p.opened, std::vector<std::string>{help});
-  }
+TEST_F(Host, HelpOpensTheGamesDocumentOrSaysWhyNot) {
   const std::string saved = platform::ResourceFolder();
-  platform::SetResourceFolder("/nonexistent-torvex");
+  const auto dir = std::filesystem::temp_directory_path() / "torvex-help-test";
+  std::filesystem::create_directories(dir);
+  const std::string help = (dir / "AideHexas.rtf").string();
+  ASSERT_TRUE(platform::WriteTextFile(help, "{\\rtf1 }"));
+  platform::SetResourceFolder(dir.string());
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  EXPECT_EQ(p.opened, std::vector<std::string>{help});
+  EXPECT_EQ(p.dialogTexts(), "");
+  p.openFails = true;
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  p.openFails = false;
+  const std::string refused = p.dialogTexts();
+  EXPECT_NE(refused.find("n'a pas pu ouvrir"), std::string::npos) << refused;
+  EXPECT_NE(refused.find(help), std::string::npos) << refused;
+  std::filesystem::remove_all(dir);
   ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
   platform::SetResourceFolder(saved);
-  const std::string shown = p.dialogTexts();
-  EXPECT_NE(shown.find("introuvable"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("/nonexistent-torvex/AideHexas.rtf"), std::string::npos) << shown;
+  const std::string missing = p.dialogTexts();
+  EXPECT_NE(missing.find("introuvable"), std::string::npos) << missing;
+  EXPECT_NE(missing.find(help), std::string::npos) << missing;
+  EXPECT_EQ(App().hw1, nullptr);  // only the grid-window game opens the figures
 }
 
 TEST(FiguresWindow, EachPickOpensOneAndTheGameWindowClosesTheLast) {

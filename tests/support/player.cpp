@@ -111,7 +111,7 @@ Player::Player(std::uint64_t seed, const std::string& screenAnswer)
       [](const platform::RuntimeException& e) { App().Event_UnhandledException(e); });
   platform::SetDocumentOpener([this](const std::string& path) {
     opened.push_back(path);
-    return true;
+    return !openFails;
   });
   MainMenu::instance();
   Torvex::Installer();

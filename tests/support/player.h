@@ -92,8 +92,10 @@ class Player {
   /// The colour of one pixel of the window's drawing area as it paints now.
   std::uint32_t pixel(platform::Window& w, int x, int y);
 
-  /// Records the help documents instead of opening them.
+  /// Records the help documents instead of opening them; with `openFails` the system is made
+  /// to answer that it cannot open them.
   std::vector<std::string> opened;
+  bool openFails = false;
 
  private:
   platform::Window* target(platform::Window* in);
