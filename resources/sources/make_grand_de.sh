@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Renders the backdrop picture from its drawing: resources/GrandDe.png, 604 x 387.
+# Renders the backdrop picture from its drawing (resources/GrandDe.png, 604 x 387) and the
+# program's icon from it (dist/torvex.png).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 convert -size 604x387 xc:"#f6f3ea" -draw "$(grep -v "^#" "$here/grand_de.mvg")" -strip "$here/../GrandDe.png"
+# The program's icon is the die of the backdrop.
+convert "$here/../GrandDe.png" -crop 200x200+225+105 +repage -resize 256x256 -strip "$here/../../dist/torvex.png"
