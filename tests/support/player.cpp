@@ -26,7 +26,9 @@ namespace player {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 std::string Plain(const QString& s) {
   QString t = s;
@@ -59,6 +61,7 @@ void CloseEverything() {
 
 /// Answers the modal dialogs as they appear, and records them.
 struct Player::Watcher : QObject {
+  std::function<void(const Dialog&)>* onDialog = nullptr;
   std::vector<Dialog> seen;
   std::deque<std::string> answers;
 
@@ -88,6 +91,7 @@ struct Player::Watcher : QObject {
     }
     if (!chosen && !box->buttons().isEmpty()) chosen = box->buttons().first();
     if (chosen) d.answered = Plain(chosen->text());
+    if (onDialog && *onDialog) (*onDialog)(d);
     seen.push_back(d);
     if (chosen)
       chosen->click();
@@ -98,6 +102,7 @@ struct Player::Watcher : QObject {
 
 Player::Player(std::uint64_t seed, const std::string& screenAnswer)
     : watcher_(std::make_unique<Watcher>()) {
+  watcher_->onDialog = &onDialog;
   CloseEverything();
   ResetMenus();
   QApplication::setQuitOnLastWindowClosed(false);
@@ -226,7 +231,9 @@ void SendMouse(QWidget* w, QEvent::Type type, std::int64_t x, std::int64_t y,
   QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
-QWidget* Surface(platform::Window* w) { return w ? w->surface() : nullptr; }
+QWidget* Surface(platform::Window* w) {
+  return w ? w->surface() : nullptr;
+}
 }  // namespace
 
 void Player::press(std::int64_t x, std::int64_t y, platform::Window* in) {
@@ -248,8 +255,7 @@ void Player::click(std::int64_t x, std::int64_t y, platform::Window* in) {
 void Player::doubleClick(std::int64_t x, std::int64_t y, platform::Window* in) {
   press(x, y, in);
   release(x, y, in);
-  SendMouse(Surface(target(in)), QEvent::MouseButtonDblClick, x, y, Qt::LeftButton,
-            Qt::LeftButton);
+  SendMouse(Surface(target(in)), QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
   release(x, y, in);
 }
 void Player::dragFromTo(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
@@ -336,7 +342,9 @@ void Player::tick(int count) {
   settle();
 }
 
-void Player::answer(const std::string& button) { watcher_->answers.push_back(button); }
+void Player::answer(const std::string& button) {
+  watcher_->answers.push_back(button);
+}
 
 std::vector<Dialog> Player::takeDialogs() {
   std::vector<Dialog> out;
@@ -344,7 +352,9 @@ std::vector<Dialog> Player::takeDialogs() {
   return out;
 }
 
-const std::vector<Dialog>& Player::dialogs() const { return watcher_->seen; }
+const std::vector<Dialog>& Player::dialogs() const {
+  return watcher_->seen;
+}
 
 std::string Player::dialogTexts() {
   std::string s;
@@ -370,6 +380,18 @@ std::uint32_t Player::pixel(platform::Window& w, int x, int y) {
   const QImage img = s->grab().toImage();
   const double dpr = img.devicePixelRatio();
   return img.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) & 0xFFFFFF;
+}
+
+std::vector<std::uint32_t> Player::pixels(platform::Window& w,
+                                          const std::vector<std::pair<int, int>>& points) {
+  std::vector<std::uint32_t> out;
+  QWidget* s = w.surface();
+  if (!s) return out;
+  const QImage img = s->grab().toImage();
+  const double dpr = img.devicePixelRatio();
+  for (const auto& [x, y] : points)
+    out.push_back(img.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) & 0xFFFFFF);
+  return out;
 }
 
 }  // namespace player
