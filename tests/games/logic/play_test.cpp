@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,27 @@ TEST(RetournementsJoue, AStartAlreadyOnATargetIsAnsweredAtOnce) {
   FAIL() << "no start on a target among the seeds tried";
 }
 
+// "Règles du Jeu" opens each puzzle's own help document, which is there and is RTF.
+TEST(LogiquesAide, OpensEachPuzzlesHelpDocument) {
+  const struct {
+    const char* jeu;
+    const char* document;
+  } cases[] = {{"Hexagones", "AideHexas.rtf"}, {"Retournements", "AideJeuRet.rtf"}};
+  for (const auto& c : cases) {
+    player::Player p(1);
+    ASSERT_TRUE(p.pick({"Torvex Logiques", c.jeu}));
+    ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+    EXPECT_EQ(p.dialogTexts(), "");
+    ASSERT_EQ(p.opened.size(), 1u);
+    const std::filesystem::path chemin(p.opened[0]);
+    EXPECT_EQ(chemin.filename(), c.document);
+    std::ifstream f(chemin);
+    std::string debut(5, ' ');
+    f.read(debut.data(), 5);
+    EXPECT_EQ(debut, "{\\rtf");
+  }
+}
+
 // Every click square and every medal lies in the game window. The stated places hold on the
 // screens where they fit; elsewhere the puzzle is laid out for the widest width that fits.
 TEST(LogiquesEcran, EverySquareAndMedalIsInTheWindow) {
@@ -413,8 +435,8 @@ TEST(LogiquesEcran, EverySquareAndMedalIsInTheWindow) {
 }
 
 TEST(LogiquesEcran, StatedPlacesOnA1920By1080Screen) {
-  if (App().wwidth != 1920 || App().hheight != 1080) GTEST_SKIP() << "another screen";
   player::Player p(4);
+  if (App().wwidth != 1920 || App().hheight != 1080) GTEST_SKIP() << "another screen";
   auto ret = OuvrirRet(p, "Pentagone");
   ASSERT_TRUE(ret);
   const double attendu[10][2] = {{289, 540},   {635, 570},    {762.2, 259},   {504, 29.2},
