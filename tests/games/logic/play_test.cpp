@@ -353,6 +353,25 @@ TEST(RetournementsJoue, BuildsTheReachableTargetAndHearsEachVerdict) {
   }
 }
 
+// An index past the click squares, or below them, acts on nothing and only repaints.
+TEST(LogiquesJoue, IndicesOutsideTheSquaresChangeNothing) {
+  player::Player p(6);
+  auto ret = OuvrirRet(p, "Quadrilatère");
+  ASSERT_TRUE(ret);
+  const auto avant = LireMedailles(p, *ret);
+  for (std::int64_t n : {std::int64_t{-1}, ret->nbut + ret->Nsol, std::int64_t{99}})
+    ret->ExecuterActionBut(n);
+  EXPECT_EQ(LireMedailles(p, *ret), avant);
+  EXPECT_EQ(p.dialogTexts(), "");
+
+  player::Player q(6);
+  auto hexa = OuvrirHexa(q, "Grille 2-3-2");
+  ASSERT_TRUE(hexa);
+  for (std::int64_t n : {std::int64_t{-1}, std::int64_t{7}, std::int64_t{30}})
+    hexa->ExecuterActionBut(n);
+  EXPECT_EQ(hexa->casesvides(), 7);
+}
+
 // A start equal to a target is kept as drawn, and answering it at once wins.
 TEST(RetournementsJoue, AStartAlreadyOnATargetIsAnsweredAtOnce) {
   for (std::uint64_t graine = 1; graine < 400; ++graine) {
