@@ -63,6 +63,7 @@ void CloseEverything() {
 
 /// Answers the modal dialogs as they appear, and records them.
 struct Player::Watcher : QObject {
+  std::function<void(const Dialog&)>* onDialog = nullptr;
   std::vector<Dialog> seen;
   std::deque<std::string> answers;
 
@@ -92,6 +93,7 @@ struct Player::Watcher : QObject {
     }
     if (!chosen && !box->buttons().isEmpty()) chosen = box->buttons().first();
     if (chosen) d.answered = Plain(chosen->text());
+    if (onDialog && *onDialog) (*onDialog)(d);
     seen.push_back(d);
     if (chosen)
       chosen->click();
@@ -102,6 +104,7 @@ struct Player::Watcher : QObject {
 
 Player::Player(std::uint64_t seed, const std::string& screenAnswer)
     : watcher_(std::make_unique<Watcher>()) {
+  watcher_->onDialog = &onDialog;
   CloseEverything();
   ResetMenus();
   QApplication::setQuitOnLastWindowClosed(false);
@@ -386,6 +389,18 @@ std::uint32_t Player::pixel(platform::Window& w, int x, int y) {
   const QImage img = s->grab().toImage();
   const double dpr = img.devicePixelRatio();
   return img.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) & 0xFFFFFF;
+}
+
+std::vector<std::uint32_t> Player::pixels(platform::Window& w,
+                                          const std::vector<std::pair<int, int>>& points) {
+  std::vector<std::uint32_t> out;
+  QWidget* s = w.surface();
+  if (!s) return out;
+  const QImage img = s->grab().toImage();
+  const double dpr = img.devicePixelRatio();
+  for (const auto& [x, y] : points)
+    out.push_back(img.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) & 0xFFFFFF);
+  return out;
 }
 
 }  // namespace player

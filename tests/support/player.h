@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -91,6 +93,13 @@ class Player {
   bool screenshot(platform::Window& w, const std::string& path);
   /// The colour of one pixel of the window's drawing area as it paints now.
   std::uint32_t pixel(platform::Window& w, int x, int y);
+
+  /// The colours of several pixels of the window's drawing area, from one paint.
+  std::vector<std::uint32_t> pixels(platform::Window& w,
+                                    const std::vector<std::pair<int, int>>& points);
+
+  /// Runs while a dialog is still open, just before the player answers it.
+  std::function<void(const Dialog&)> onDialog;
 
   /// Records the help documents instead of opening them; with `openFails` the system is made
   /// to answer that it cannot open them.
