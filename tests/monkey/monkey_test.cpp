@@ -18,17 +18,47 @@ namespace {
 
 const char* Family(Torvex::Famille f) {
   switch (f) {
-    case Torvex::Famille::Logi: return "Torvex Logiques";
-    case Torvex::Famille::Arithm: return "Torvex Arithmétiques";
-    case Torvex::Famille::Duo: return "Torvex à deux joueurs";
+    case Torvex::Famille::Logi:
+      return "Torvex Logiques";
+    case Torvex::Famille::Arithm:
+      return "Torvex Arithmétiques";
+    case Torvex::Famille::Duo:
+      return "Torvex à deux joueurs";
   }
   return "";
 }
 
-const std::vector<std::string> kTexts = {
-    "", " ", "-", "0", "1", "7", "12", "-3", "10", "99", "100", "1/0", "7/12", "0,583_", "2.5",
-    "1e999", "-1e999", "9223372036854775808", "é", "àç", "x7", "12,5", "1/-3", "   4",
-    std::string(5000, '9'), "-9223372036854775808", "3/0", "0/0", "1.", ".", ",5"};
+const std::vector<std::string> kTexts = {"",
+                                         " ",
+                                         "-",
+                                         "0",
+                                         "1",
+                                         "7",
+                                         "12",
+                                         "-3",
+                                         "10",
+                                         "99",
+                                         "100",
+                                         "1/0",
+                                         "7/12",
+                                         "0,583_",
+                                         "2.5",
+                                         "1e999",
+                                         "-1e999",
+                                         "9223372036854775808",
+                                         "é",
+                                         "àç",
+                                         "x7",
+                                         "12,5",
+                                         "1/-3",
+                                         "   4",
+                                         std::string(5000, '9'),
+                                         "-9223372036854775808",
+                                         "3/0",
+                                         "0/0",
+                                         "1.",
+                                         ".",
+                                         ",5"};
 
 struct Monkey {
   player::Player& p;
@@ -58,10 +88,12 @@ struct Monkey {
     if (!w || !w->isOpen()) return openGame();
     const auto bar = p.menuBar(w.get());
     if (bar.empty()) return;
-    const std::string& title = bar[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(bar.size()) - 1))];
+    const std::string& title =
+        bar[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(bar.size()) - 1))];
     const auto items = p.menu(title, w.get());
     if (items.empty()) return;
-    const std::string& item = items[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(items.size()) - 1))];
+    const std::string& item =
+        items[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(items.size()) - 1))];
     if (item == "Fermer" && Any(0, 3) != 0) return;  // keep games open most of the time
     p.pick({title, item}, w.get());
   }
@@ -75,26 +107,48 @@ struct Monkey {
         if (!open || Any(0, 3) == 0) openGame();
         break;
       case 1:
-      case 2: menuPick(); break;
+      case 2:
+        menuPick();
+        break;
       case 3:
-      case 4: p.click(Any(0, width), Any(0, height)); break;
-      case 5: p.dragFromTo(Any(0, width), Any(0, height), Any(0, width), Any(0, height)); break;
-      case 6: p.doubleClick(Any(0, width), Any(0, height)); break;
+      case 4:
+        p.click(Any(0, width), Any(0, height));
+        break;
+      case 5:
+        p.dragFromTo(Any(0, width), Any(0, height), Any(0, width), Any(0, height));
+        break;
+      case 6:
+        p.doubleClick(Any(0, width), Any(0, height));
+        break;
       case 7: {
         const std::int64_t k = Any(0, 15);
         if (Any(0, 1)) p.clearField(k);
-        p.type(k, kTexts[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(kTexts.size()) - 1))]);
+        p.type(
+            k,
+            kTexts[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(kTexts.size()) - 1))]);
         if (Any(0, 1)) p.pressReturn(k);
         break;
       }
-      case 8: p.paste(Any(0, 15), kTexts[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(kTexts.size()) - 1))]); break;
-      case 9: p.answerButton(Any(0, 2)); break;
-      case 10: p.pushButton(static_cast<int>(Any(1, 2))); break;
-      case 11: p.tick(static_cast<int>(Any(1, 40))); break;
+      case 8:
+        p.paste(
+            Any(0, 15),
+            kTexts[static_cast<std::size_t>(Any(0, static_cast<std::int64_t>(kTexts.size()) - 1))]);
+        break;
+      case 9:
+        p.answerButton(Any(0, 2));
+        break;
+      case 10:
+        p.pushButton(static_cast<int>(Any(1, 2)));
+        break;
+      case 11:
+        p.tick(static_cast<int>(Any(1, 40)));
+        break;
       case 12:
         if (open && Any(0, 5) == 0) p.closeBox(*w);
         break;
-      case 13: p.hover(Any(0, 15)); break;
+      case 13:
+        p.hover(Any(0, 15));
+        break;
     }
     for (const auto& d : p.takeDialogs())
       if (d.text.rfind("**** Debug message ****", 0) == 0) reports.push_back(d.text);
@@ -105,7 +159,8 @@ void Play(std::uint64_t seed, long events) {
   player::Player p(seed);
   Monkey m{p, std::mt19937_64(seed), {}};
   for (long i = 0; i < events && m.reports.empty(); ++i) m.step();
-  EXPECT_TRUE(m.reports.empty()) << "seed " << seed << ":\n" << (m.reports.empty() ? "" : m.reports[0]);
+  EXPECT_TRUE(m.reports.empty()) << "seed " << seed << ":\n"
+                                 << (m.reports.empty() ? "" : m.reports[0]);
 }
 
 }  // namespace
