@@ -16,17 +16,17 @@ namespace {
 
 using Shapes::kVide;
 
-constexpr double kTailleTexte = 30;      // numbers and letters, as on every grid
-constexpr double kTailleConsigne = 24;   // the line that states the rule
-constexpr double kMarge = 16;            // around the board
-constexpr double kBordsEcran = 100;      // title bar, menu bar and task bar of a real screen
-constexpr double kCoteMax = 130;         // beyond it the numbers look lost in their cells
-constexpr double kEcartMin = 30;         // between the results column and the answer grid
-constexpr double kHauteurConsigne = 40;  // the rule, above the grids
-constexpr double kSousGrilles = 64;      // the results row, and the entry fields beside it
-constexpr double kEspaceResultat = 10;   // between two results side by side
-constexpr double kLabelAuDessus = 12;    // grid labels hang this far above their cells' centres
-constexpr std::int64_t kLargeurChamp = 80;
+constexpr double kTailleTexte = 30;         // numbers and letters, as on every grid
+constexpr double kTailleConsigne = 24;      // the line that states the rule
+constexpr double kMarge = 16;               // around the board
+constexpr double kBordsEcran = 100;         // title bar, menu bar and task bar of a real screen
+constexpr double kCoteMax = 130;            // beyond it the numbers look lost in their cells
+constexpr double kEcartMin = 30;            // between the results column and the answer grid
+constexpr double kHauteurConsigne = 40;     // the rule, above the grids
+constexpr double kSousGrilles = 64;         // the results row, and the entry fields beside it
+constexpr double kEspaceResultat = 10;      // between two results side by side
+constexpr double kLabelAuDessus = 12;       // grid labels hang this far above their cells' centres
+constexpr std::int64_t kLargeurChamp = 96;  // "-10" with room for the cursor
 constexpr std::int64_t kHauteurChamp = 46;
 constexpr double kPasChamps = 16;  // between one field and the next label
 constexpr double kApresEtiquette = 6;

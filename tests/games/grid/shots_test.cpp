@@ -15,32 +15,41 @@ TEST(GridDecoShots, EveryBoard) {
   const char* dossier = std::getenv("TORVEX_SHOTS");
   if (!dossier || !*dossier) GTEST_SKIP() << "TORVEX_SHOTS names no folder";
   std::filesystem::create_directories(dossier);
-  const std::string ecran = platform::Str(App().wwidth);
   const struct {
     const char* jeu;
     const char* court;
     std::vector<const char*> tailles;
     std::vector<const char*> niveaux;
+    std::vector<const char*> grands;  // the widest number each size can need in a field
   } jeux[] = {
-      {"Décodage de produits", "decop", {"3x3", "4x4", "5x5"}, {"Inconnues de 0 à 10"}},
-      {"Décodage de sommes", "decos", {"3x3", "4x4", "5x5"}, {"Système quelconque"}},
-      {"Murs additifs", "murs", {"3", "4", "5"}, {}},
-      {"Murs multiplicatifs", "murp", {"3", "4"}, {}},
+      {"Décodage de produits",
+       "decop",
+       {"3x3", "4x4", "5x5"},
+       {"Inconnues de 0 à 10"},
+       {"10", "10", "10"}},
+      {"Décodage de sommes",
+       "decos",
+       {"3x3", "4x4", "5x5"},
+       {"Système quelconque"},
+       {"-10", "-10", "-10"}},
+      {"Murs additifs", "murs", {"3", "4", "5"}, {}, {"60", "120", "240"}},
+      {"Murs multiplicatifs", "murp", {"3", "4"}, {}, {"4096", "16777216"}},
   };
   for (const auto& j : jeux) {
     player::Player p(1);
     const std::string w = platform::Str(App().wwidth);
     p.pick({"Torvex Arithmétiques", j.jeu});
     for (const char* n : j.niveaux) p.pick({"Niveau", n});
-    int i = 0;
-    for (const char* t : j.tailles) {
-      p.pick({"Taille", t});
-      // Type something in the first two fields, to see entries beside given numbers.
-      p.type(0, "7");
-      p.type(1, "10");
+    for (std::size_t i = 0; i < j.tailles.size(); ++i) {
+      p.pick({"Taille", j.tailles[i]});
+      // Entries beside the given numbers, the widest of them in every editable field.
+      for (std::int64_t k = 0; k < 16; ++k)
+        if (p.game()->EditF(k).Visible() && !p.game()->EditF(k).ReadOnly() && k != 1)
+          p.type(k, j.grands[i]);
+      p.type(1, "7");
       p.takeDialogs();
       p.screenshot(*p.game(), std::string(dossier) + "/" + j.court + "-" + w + "-" +
-                                  std::to_string(3 + i++) + ".png");
+                                  std::to_string(3 + i) + ".png");
     }
   }
 }
