@@ -188,10 +188,14 @@ Rappel Examiner(std::string_view texte, const Valeurs& autres, Bornes bornes) {
   };
   const auto v = LireEntier(t);
   if (v && bornes.a <= *v && *v <= bornes.b && permise(*v)) return Rappel::Aucun;
-  for (std::int64_t x = bornes.a; x <= bornes.b; ++x)
-    if (permise(x) && platform::Str(x).starts_with(t)) return Rappel::Attente;
-  if (v && bornes.a <= *v && *v <= bornes.b) return Rappel::Differentes;
-  return Rappel::Bornes;
+  bool atteignable = false;
+  for (std::int64_t x = bornes.a; x <= bornes.b; ++x) {
+    if (!platform::Str(x).starts_with(t)) continue;
+    if (permise(x)) return Rappel::Attente;
+    atteignable = true;
+  }
+  // Only values that other letters hold are left within reach.
+  return atteignable ? Rappel::Differentes : Rappel::Bornes;
 }
 
 }  // namespace Torvex::Deco

@@ -69,8 +69,8 @@ std::optional<std::int64_t> LireEntier(std::string_view texte);
 enum class Rappel {
   Aucun,       // an allowed value, or nothing typed
   Attente,     // not yet allowed, but more typing can make it so (the 1 of 10)
-  Bornes,      // can never be a value from a to b
-  Differentes  // a value from a to b that another letter already holds
+  Bornes,      // can never become a value from a to b
+  Differentes  // can only become values from a to b that other letters already hold
 };
 Rappel Examiner(std::string_view texte, const Valeurs& autres, Bornes bornes);
 

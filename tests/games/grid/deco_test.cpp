@@ -110,7 +110,7 @@ TEST(DecoPuzzle, EveryDrawHasExactlyOneSolutionThatFollowsFromWhatIsShown) {
   for (const bool produits : {true, false})
     for (std::int64_t n = 3; n <= 5; ++n)
       for (std::int64_t niveau = 3; niveau <= 5; ++niveau)
-        for (int essai = 0; essai < 12; ++essai) {
+        for (int essai = 0; essai < 25; ++essai) {
           const Operation op = produits ? Operation::Produit : Operation::Somme;
           const Puzzle z = Tirer(r, op, n, niveau);
           const std::int64_t a = produits ? 5 - niveau : -10;  // 2, 1, 0 to 10; -10 to 10
@@ -142,7 +142,7 @@ TEST(DecoPuzzle, TheRemindersWaitWhileTheTextCanStillBecomeAnAllowedValue) {
   } cas[] = {
       {"1", {V, V, V}, {2, 10}, Rappel::Attente},  // the 1 of 10
       {"10", {V, V, V}, {2, 10}, Rappel::Aucun},
-      {"1", {10, V, V}, {2, 10}, Rappel::Bornes},  // 10 is taken: nothing left to reach
+      {"1", {10, V, V}, {2, 10}, Rappel::Differentes},  // only 10 is within reach, and taken
       {"1", {V, V, V}, {1, 10}, Rappel::Aucun},
       {"1", {1, V, V}, {1, 10}, Rappel::Attente},  // may still become 10
       {"10", {V, 10, V}, {1, 10}, Rappel::Differentes},
@@ -320,6 +320,24 @@ TEST(JeuDeco, ANewPuzzleShowsOnlyItsFourFieldsAndNoneOfTheLastText) {
   EXPECT_FALSE(p.game()->EditF(0).ReadOnly());
   EXPECT_TRUE(p.checked({"Taille", "5x5"}));
   EXPECT_TRUE(p.checked({"Niveau", "Système quelconque"}));
+}
+
+TEST(JeuDeco, EachGameOpensItsOwnHelpDocument) {
+  const struct {
+    const char* jeu;
+    const char* aide;
+  } jeux[] = {{"Décodage de produits", "AideDecoP.rtf"},
+              {"Décodage de sommes", "AideDecoS.rtf"},
+              {"Murs additifs", "AideMurS.rtf"},
+              {"Murs multiplicatifs", "AideMurP.rtf"}};
+  for (const auto& j : jeux) {
+    player::Player p(1);
+    p.pick({"Torvex Arithmétiques", j.jeu});
+    ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+    EXPECT_EQ(p.dialogTexts(), "") << j.aide << " is missing";
+    ASSERT_EQ(p.opened.size(), 1U);
+    EXPECT_TRUE(p.opened[0].ends_with(j.aide)) << p.opened[0];
+  }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(MurPuzzle, TheGivenBricksLeadToOneWallOneOperationAtATime) {
   platform::Random r(3);
   for (const bool produits : {true, false})
     for (std::int64_t t = 3; t <= (produits ? 4 : 5); ++t)
-      for (int essai = 0; essai < 15; ++essai) {
+      for (int essai = 0; essai < 40; ++essai) {
         const std::int64_t b = produits ? 8 : 15;
         const Puzzle z = Tirer(r, produits ? Operation::Produit : Operation::Somme, t, 1, b);
         Rangs donnes;
