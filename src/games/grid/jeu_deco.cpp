@@ -98,8 +98,11 @@ void JeuDeco::layout() {
   const double etiquette = Largeur("D =", kTailleTexte, true);
   const double rangeeChamps =
       Deco::kLettres * (etiquette + kApresEtiquette + kLargeurChamp) + 3 * kPasChamps;
-  const double resultat = Largeur(
-      platform::Str(Deco::PlusGrandResultat(operation(), taille, Niveau)), kTailleTexte, true);
+  // Sums may be negative: the widest result carries a minus sign.
+  const std::int64_t plusGrand = Deco::PlusGrandResultat(operation(), taille, Niveau);
+  const double resultat =
+      Largeur(platform::Str(operation() == Deco::Operation::Somme ? -plusGrand : plusGrand),
+              kTailleTexte, true);
   // The cells follow the screen, yet a row of results must fit side by side.
   cot = std::min({kCoteMax, (largeurEcran - 2 * kMarge - kEcartMin) / (2 * n + 1),
                   (hauteurEcran - 2 * kMarge - kHauteurConsigne - kSousGrilles) / n});
