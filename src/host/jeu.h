@@ -38,10 +38,10 @@ class Jeu : public std::enable_shared_from_this<Jeu> {
   std::int64_t nd = 0;
   std::int64_t nf = 0;
   std::int64_t Niveau = 0;
-  platform::Ints nombres{17};
-  platform::Ints Procol{5};
-  platform::Ints Prolig{5};
-  platform::Ints rep{5};
+  platform::Ints nombres = platform::Ints(17);
+  platform::Ints Procol = platform::Ints(5);
+  platform::Ints Prolig = platform::Ints(5);
+  platform::Ints rep = platform::Ints(5);
   bool sol1 = false;
   bool sol2 = false;
   std::int64_t taille = 0;
