@@ -1,5 +1,7 @@
 #include "games/products/jeu_pr_lies.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "platform/color.h"
 
@@ -13,6 +15,8 @@ constexpr double kCoteReserve = 40;
 constexpr double kTexteNombres = 30;
 /// Product cells are this part of a grid cell.
 constexpr double kCoteProduit = 0.6;
+/// The least gap between two products shown side by side.
+constexpr double kEcartProduits = 6;
 
 }  // namespace
 
@@ -81,9 +85,23 @@ void JeuPrLies::layout() {
     bp3(i) = bp0 + Shapes::BasicPoint(n * cot, static_cast<double>(i) * cot);
     G3(i) =
         std::make_shared<Shapes::Ligne>(bp3(i), nlig - 1, kCoteProduit * cot, kBlack, kWhite, 0, 0);
-    for (std::int64_t k = 0; k + 1 < nlig; ++k) shown(k) = prodli(i, k);
-    G3(i)->GarnirLigne(shown, kTexteNombres, kBlack, "Helvetica", true, false);
   }
+  const auto fillRows = [&](double size) {
+    for (std::int64_t i = 0; i < nlig; ++i) {
+      for (std::int64_t k = 0; k + 1 < nlig; ++k) shown(k) = prodli(i, k);
+      G3(i)->GarnirLigne(shown, size, kBlack, "Helvetica", true, false);
+    }
+  };
+  fillRows(kTexteNombres);
+  // Two neighbouring products of three digits (100 and 100) are wider than their cells: the
+  // row products then take the largest size at which every pair keeps a gap.
+  double fit = 1;
+  for (std::int64_t i = 0; i < nlig; ++i)
+    for (std::int64_t k = 0; k + 2 < nlig; ++k) {
+      const double pair = (G3(i)->snl(k)->textWidth() + G3(i)->snl(k + 1)->textWidth()) / 2;
+      fit = std::min(fit, (kCoteProduit * cot - kEcartProduits) / pair);
+    }
+  if (fit < 1) fillRows(kTexteNombres * fit);
   for (std::int64_t j = 0; j < ncol; ++j) {
     bp4(j) = bp0 + Shapes::BasicPoint(static_cast<double>(j) * cot, n * cot);
     G4(j) = std::make_shared<Shapes::Colonne>(bp4(j), nlig - 1, kCoteProduit * cot, kBlack, kWhite,
