@@ -103,6 +103,8 @@ void JeuPrCub::layout() {
       Shapes::BasicPoint(0.5 * W, H / 2), Shapes::BasicPoint(0, -cotecube),
       Shapes::BasicPoint(cotecube, 0), Shapes::BasicPoint(cotecube / 2, -cotecube / 2));
   D = std::make_shared<Shapes::Disque>(kDiametreSommet * coeff);
+  D->Scale = 1.0;
+  D->Fill = 100;
   const Shapes::BasicPoint origin(0.2 * W, 0.4 * H);
   const auto& net = kDeveloppements.at(static_cast<std::size_t>(App().Taille - 3));
   bq.clear();
@@ -165,8 +167,6 @@ void JeuPrCub::GarnirCube(platform::Graphics& g) const {
   const Shapes::BasicPoint head = from * (1 - kPositionPointe) + to * kPositionPointe;
   DrawLine(g, from, to);
   tip.Draw(g, kRotationPointeCube, head.x, head.y);
-  D->Scale = 1.0;
-  D->Fill = 100;
   for (std::int64_t i = 0; i <= 1; ++i)
     for (std::int64_t j = 0; j <= 1; ++j)
       for (std::int64_t k = 0; k <= 1; ++k) {
