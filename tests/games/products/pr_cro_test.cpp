@@ -255,8 +255,10 @@ TEST(JeuPrCro, TheNumberInHandFollowsThePointerUntilTheRelease) {
   EXPECT_EQ(g->G1->st->Text, "6");
   EXPECT_EQ(g->G1->st->X, 300);
   EXPECT_EQ(g->G1->st->Y, 200);
+  EXPECT_TRUE(play::InkAbove(*p.game(), 300, 200));  // drawn there on any repaint
   p.release(300, 200);
   EXPECT_EQ(g->G1->st->Text, "");
+  EXPECT_FALSE(play::InkAbove(*p.game(), 300, 200));
   EXPECT_EQ(g->travel, Shapes::kVide);
 
   // A press that comes while a number is still in hand sends that number home first.

@@ -183,7 +183,9 @@ TEST(JeuPrCub, TheFactorInHandIsShownUntilTheRelease) {
   EXPECT_EQ(g->st->X, 200);
   EXPECT_EQ(g->st->Y, 300);
   EXPECT_EQ(g->travel, 4);
+  EXPECT_TRUE(play::InkAbove(*p.game(), 200, 300));
   p.release(200, 300);
+  EXPECT_FALSE(play::InkAbove(*p.game(), 200, 300));
   EXPECT_EQ(g->travel, kVide);
   EXPECT_EQ(Reserve(*g)[3], 4);
 

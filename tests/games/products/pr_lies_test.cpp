@@ -204,7 +204,9 @@ TEST(JeuPrLies, TheNumberInHandFollowsThePointerUntilTheRelease) {
   p.game()->Refresh(true);
   EXPECT_EQ(g->G1->st->Text, "9");
   EXPECT_EQ(g->G1->st->X, 150);
+  EXPECT_TRUE(play::InkAbove(*p.game(), 150, 120));
   p.release(150, 120);
+  EXPECT_FALSE(play::InkAbove(*p.game(), 150, 120));
   EXPECT_EQ(g->G1->st->Text, "");
   EXPECT_EQ(g->travel, kVide);
   // A press while 9 is still in hand: 9 is dropped, 4 is taken.

@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QWidget>
+
 #include "platform/array.h"
 #include "platform/shapes2d.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "shapes/basic_point.h"
 #include "shapes/vide.h"
 #include "support/player.h"
@@ -29,6 +33,19 @@ inline std::int64_t Shown(const platform::TextShape& t) {
 
 inline void Drag(player::Player& p, const Shapes::BasicPoint& from, const Shapes::BasicPoint& to) {
   p.dragFromTo(std::llround(from.x), std::llround(from.y), std::llround(to.x), std::llround(to.y));
+}
+
+/// True when the window, painted now, shows black ink in the box of the given size whose bottom
+/// centre is (x, y): a number drawn with its baseline there.
+inline bool InkAbove(platform::Window& w, int x, int y, int side = 24) {
+  const QImage img = w.surface()->grab().toImage();
+  const double dpr = img.devicePixelRatio();
+  for (int dy = 0; dy < side; ++dy)
+    for (int dx = -side / 2; dx <= side / 2; ++dx) {
+      const int px = static_cast<int>((x + dx) * dpr), py = static_cast<int>((y - dy) * dpr);
+      if (img.valid(px, py) && (img.pixel(px, py) & 0xFFFFFF) == 0) return true;
+    }
+  return false;
 }
 
 /// Every placement of the distinct numbers on a rows × cols grid with the given row and column
