@@ -1,0 +1,236 @@
+#include "games/products/jeu_pr_cro.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "host/work_window.h"
+#include "platform/color.h"
+
+namespace Torvex {
+
+namespace {
+
+constexpr const char* kId = "JeuPrCro";
+constexpr double kCoteReserve = 40;
+constexpr double kTexteNombres = 30;
+constexpr double kTextePanneau = 25;
+constexpr double kTexteTitre = 30;
+constexpr double kTitreAuDessus = 20;
+constexpr int kAlignGauche = 0;
+constexpr int kAlignHautDesChiffres = 1;
+
+}  // namespace
+
+JeuPrCro::JeuPrCro() {
+  fixerCodes(kId);
+  Fixedim(App().Taille);
+  emptyHand();
+  initialiser();
+  engendrergrille();
+  calculerproduits();
+  layout();
+  RepaintNow();
+}
+
+void JeuPrCro::Fixedim(std::int64_t code) {
+  const auto size = Products::CrossedDimensions(code);
+  if (!size) return;
+  nlig = size->rows;
+  ncol = size->cols;
+  nd = size->nd;
+  nf = size->nf;
+}
+
+void JeuPrCro::initialiser() {
+  cases.fill(Products::kVide);
+  prime = Products::CrossedNumbers(App().niveau, nd, count());
+  for (std::int64_t k = 0; k < prime.size(); ++k) nombres(k) = prime(k);
+  homes.clear();
+  for (std::int64_t k = 0; k < count(); ++k) homes.push_back(prime(k));
+}
+
+void JeuPrCro::engendrergrille() {
+  resu = Products::DrawCrossedGrid(App().r, prime, nlig, ncol);
+}
+
+void JeuPrCro::calculerproduits() {
+  lig = Products::RowProducts(resu, nlig, ncol);
+  col = Products::ColumnProducts(resu, nlig, ncol);
+}
+
+std::int64_t JeuPrCro::cmax() const {
+  std::int64_t m = 0;
+  for (std::int64_t j = 0; j < ncol; ++j) m = std::max(m, col(j));
+  return m;
+}
+
+std::int64_t JeuPrCro::lmax() const {
+  std::int64_t m = 0;
+  for (std::int64_t i = 0; i < nlig; ++i) m = std::max(m, lig(i));
+  return m;
+}
+
+void JeuPrCro::layout() {
+  Jeu::layout();
+  const double H = static_cast<double>(hauteur);
+  const double rows = static_cast<double>(nlig);
+  const double cols = static_cast<double>(ncol);
+  // Longer column products need wider cells.
+  const std::int64_t c = cmax();
+  if (c > 99999) {
+    cot = 120 * coeff;
+    h0 = H / 3;
+  } else if (c > 9999 && c < 99999) {
+    cot = 100 * coeff;
+    h0 = H / 3 - (rows + 1) * cot / 2;
+  } else {
+    cot = 80 * coeff;
+    h0 = H / 3 - rows * cot / 2;
+  }
+  w0 = static_cast<double>(largeur) / 4;
+  const Shapes::BasicPoint p0(w0, h0);
+  const Shapes::BasicPoint p1(w0, (2 * H) / 3);
+  const Shapes::BasicPoint p2 = p0 + Shapes::BasicPoint(0, rows * cot);
+  const Shapes::BasicPoint p3 = p0 + Shapes::BasicPoint((cols + 0.5) * cot, 0);
+  using platform::kBlack;
+  using platform::kWhite;
+  G1 = std::make_shared<Shapes::Grille>(p0, nlig, ncol, cot, 0.6, kBlack, kWhite, 100, 0);
+  G2 = std::make_shared<Shapes::Ligne>(p1, count(), kCoteReserve, kBlack, kWhite, 100, 100);
+  G3 = std::make_shared<Shapes::Ligne>(p2, ncol, cot, kBlack, kWhite, 0, 0);
+  G4 = std::make_shared<Shapes::Colonne>(p3, nlig, cot, kBlack, kWhite, 0, 0);
+  const double size = kTexteNombres * coeff;
+  fillReserve();
+  G3->GarnirLigne(col, size, kBlack, "Helvetica", true, false);
+  G4->GarnirColonne(lig, size, kBlack, "Helvetica", true, false);
+  fillGrid();
+
+  auto& wnd = *platform::NotNil(App().wnd);
+  if (App().Taille == 3) {
+    for (std::int64_t i = 0; i < kLignesPanneau; ++i) wnd.EditF(i).setVisible(false);
+    return;
+  }
+  w1 = w0 + 6.5 * cot;
+  h1 = h0;
+  for (std::int64_t i = 0; i < kLignesPanneau; ++i) {
+    const double top = h1 + 2 * static_cast<double>(i) * cot * coeff / 3;
+    auto& f = wnd.EditF(i);
+    f.setTop(static_cast<std::int64_t>(top));
+    f.setLeft(static_cast<std::int64_t>(w1));
+    f.setHeight(static_cast<std::int64_t>(cot * coeff / 2));
+    f.setWidth(static_cast<std::int64_t>(3 * cot * coeff / 2));
+    f.setReadOnly(false);
+    f.setText("");
+    f.setTextSize(kTextePanneau);
+    f.setVisible(true);
+    auto& line = astring(i);
+    if (!line) line = std::make_shared<platform::TextShape>();
+    line->TextSize = kTextePanneau;
+    line->FillColor = kBlack;
+    line->Fill = 100;
+    line->TextFont = "Helvetica";
+    line->Bold = true;
+    line->Italic = false;
+    line->HorizontalAlignment = kAlignGauche;
+    line->VerticalAlignment = kAlignHautDesChiffres;
+    line->X = w1 + 2 * cot * coeff;
+    line->Y = top;
+    line->Text.clear();
+  }
+  titre_ = std::make_shared<platform::TextShape>();
+  titre_->Text = "Factorisations";
+  titre_->TextFont = "Helvetica";
+  titre_->HorizontalAlignment = kAlignGauche;
+  titre_->TextSize = kTexteTitre;
+}
+
+void JeuPrCro::paint(platform::Graphics& g) {
+  // The number in hand belongs to G1 and is drawn under the other figures.
+  const auto draw = [&g](const auto& s) {
+    if (s) g.drawObject(*s, 0, 0);
+  };
+  draw(G1);
+  draw(G2);
+  draw(G3);
+  draw(G4);
+  if (App().Taille <= 3) return;
+  if (titre_) g.drawObject(*titre_, w1, h1 - kTitreAuDessus);
+  for (const auto& line : astring)
+    if (line) g.drawObject(*line, 0, 0);
+}
+
+void JeuPrCro::fillGrid() {
+  G1->GarnirGrille(cases, nlig, ncol, kTexteNombres * coeff, platform::kBlack, "Helvetica", true,
+                   false);
+}
+
+bool JeuPrCro::MouseDown(std::int64_t x, std::int64_t y) {
+  recoverHand();
+  const std::int64_t k = G2->MouseInLigne(static_cast<double>(x), static_cast<double>(y));
+  if (k != -1) {
+    takeFromReserve(k, x, y);
+    return true;
+  }
+  const auto cell = G1->MouseInGrille(static_cast<double>(x), static_cast<double>(y));
+  const auto i = static_cast<std::int64_t>(cell.x);
+  const auto j = static_cast<std::int64_t>(cell.y);
+  if (i != -1 && j != -1) {
+    take(cases(i, j), x, y);
+    cases(i, j) = Products::kVide;
+    fillGrid();
+  }
+  return true;
+}
+
+void JeuPrCro::MouseUp(std::int64_t x, std::int64_t y) {
+  if (!enMain()) return;
+  std::int64_t left = travel;
+  const auto cell = G1->MouseInGrille(static_cast<double>(x), static_cast<double>(y));
+  const auto i = static_cast<std::int64_t>(cell.x);
+  const auto j = static_cast<std::int64_t>(cell.y);
+  if (i != -1 && j != -1) {
+    // A displaced number goes home, never to the cell the new one came from.
+    left = cases(i, j);
+    cases(i, j) = travel;
+    fillGrid();
+  }
+  emptyHand();
+  sendHome(left);
+  RepaintNow();
+}
+
+void JeuPrCro::Reset() {
+  // The reserve is refilled whole: a number in hand is in it again.
+  emptyHand();
+  initialiser();
+  layout();
+  RepaintNow();
+}
+
+void JeuPrCro::Valider() {
+  Prolig = Products::RowProducts(cases, nlig, ncol);
+  Procol = Products::ColumnProducts(cases, nlig, ncol);
+  drapvalid = true;
+  sol2 = true;
+  for (std::int64_t i = 0; i < nlig; ++i) sol2 = sol2 && Prolig(i) == lig(i);
+  for (std::int64_t j = 0; j < ncol; ++j) sol2 = sol2 && Procol(j) == col(j);
+  sol1 = true;
+  for (std::int64_t i = 0; i < nlig; ++i)
+    for (std::int64_t j = 0; j < ncol; ++j) sol1 = sol1 && cases(i, j) == resu(i, j);
+  bravo();
+}
+
+void JeuPrCro::factoriser(std::int64_t k, const Arith::Naturel& n) {
+  if (k < 0 || k >= kLignesPanneau) return;
+  Arith::Naturel m = n;
+  m.Decomposer();
+  for (std::int64_t i = 0; i < m.nfact; ++i) {
+    factor(k, i) = m.fact(i);
+    expo(k, i) = m.expo(i);
+  }
+  auto& line = astring(k);
+  if (!line) line = std::make_shared<platform::TextShape>();
+  line->Text = Products::FactorisationText(m.fact, m.expo, m.nfact);
+  RepaintNow();
+}
+
+}  // namespace Torvex

@@ -1,0 +1,82 @@
+#include "games/products/product_game.h"
+
+#include "app/app.h"
+#include "host/jeux.h"
+#include "host/work_window.h"
+#include "menus/menus.h"
+#include "platform/color.h"
+#include "platform/text.h"
+
+namespace Torvex {
+
+void RepaintNow() {
+  if (auto w = App().wnd) w->Refresh(true);
+}
+
+ProductGame::ProductGame() {
+  travel = Products::kVide;
+}
+
+void ProductGame::fixerCodes(std::string_view id) {
+  const JeuDef* def = platform::NotNil(TrouverJeu(id));
+  const std::string name(id);
+  BornerCode(App().Taille, def->tailles.count);
+  Menus::CocherTailleMenu(name, App().Taille - 3);
+  Niveau = BornerCode(App().niveau, def->niveaux.count);
+  Menus::CocherNiveauMenu(name, Niveau - 3);
+}
+
+void ProductGame::MouseDrag(std::int64_t x, std::int64_t y) {
+  if (!enMain()) return;
+  if (auto* label = etiquetteMain()) {
+    label->X = static_cast<double>(x);
+    label->Y = static_cast<double>(y);
+  }
+  RepaintNow();
+}
+
+void ProductGame::recoverHand() {
+  if (!enMain()) return;
+  const std::int64_t v = travel;
+  emptyHand();
+  sendHome(v);
+}
+
+void ProductGame::take(std::int64_t v, std::int64_t x, std::int64_t y) {
+  travel = v;
+  auto* label = etiquetteMain();
+  if (!label) return;
+  label->Text = enMain() ? platform::Str(v) : std::string();
+  label->X = static_cast<double>(x);
+  label->Y = static_cast<double>(y);
+}
+
+void ProductGame::takeFromReserve(std::int64_t k, std::int64_t x, std::int64_t y) {
+  take(nombres(k), x, y);
+  if (unlimitedReserve()) return;
+  nombres(k) = Products::kVide;
+  fillReserve();
+}
+
+void ProductGame::sendHome(std::int64_t v) {
+  if (v == Products::kVide || unlimitedReserve()) return;
+  const std::int64_t k = homeCell(v);
+  if (k < 0) return;
+  nombres(k) = v;
+  fillReserve();
+}
+
+void ProductGame::emptyHand() {
+  travel = Products::kVide;
+  if (auto* label = etiquetteMain()) label->Text.clear();
+}
+
+void ProductGame::fillReserve() {
+  if (G2) G2->GarnirLigne(nombres, 30 * coeff, platform::kBlack, "Helvetica", true, false);
+}
+
+std::int64_t ProductGame::homeCell(std::int64_t v) const {
+  return homes.indexOf(v);
+}
+
+}  // namespace Torvex
