@@ -1,12 +1,90 @@
-// Speed of the work that a player waits for: run by hand on the release build,
+// Speed of the work that a player waits for, at 1920x1080, in the release build. Run by hand:
 //   build/release/bench/torvex_bench
+// The games are built in a real (offscreen) game window that is hidden while a new puzzle is
+// drawn, so that painting is measured apart.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
+#include "app/app.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
 #include "arith/naturel.h"
+#include "host/jeux.h"
+#include "host/work_window.h"
+#include "install.h"
+#include "menus/menus.h"
+#include "platform/application.h"
+#include "platform/system.h"
+#include "platform/window.h"
 
 namespace {
+
+/// Answers every message box with its default button, as a player in a hurry would.
+struct Answerer : QObject {
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show)
+      if (auto* box = qobject_cast<QMessageBox*>(o)) {
+        QPointer<QMessageBox> p(box);
+        QTimer::singleShot(0, box, [p] {
+          if (p) p->accept();
+        });
+      }
+    return false;
+  }
+};
+
+const Torvex::JeuDef& Def(const char* id) {
+  return *Torvex::TrouverJeu(id);
+}
+
+/// Opens the game's window through its family menu item, as a player does.
+void OpenWindow(const Torvex::JeuDef& j) {
+  const auto bar = MainMenu::instance();
+  const char* family = j.famille == Torvex::Famille::Logi     ? "Torvex Logiques"
+                       : j.famille == Torvex::Famille::Arithm ? "Torvex Arithmétiques"
+                                                              : "Torvex à deux joueurs";
+  for (const auto& menu : bar->children())
+    if (menu->Text() == family)
+      for (const auto& item : menu->children())
+        if (item->Text() == j.texteMenu) MainWindow::instance()->pickMenuItem(item);
+}
+
+void NewPuzzle(benchmark::State& state, const char* id, std::int64_t taille, std::int64_t niveau) {
+  OpenWindow(Def(id));
+  auto w = App().wnd;
+  w->widget()->hide();  // painting apart
+  for (auto _ : state) {
+    App().Taille = taille;
+    App().niveau = niveau;
+    Torvex::AfficherJeuAlea();
+    benchmark::DoNotOptimize(App().currentjeu.get());
+  }
+  w->Close();
+}
+
+void Repaint(benchmark::State& state, const char* id, std::int64_t taille, std::int64_t niveau) {
+  OpenWindow(Def(id));
+  auto w = App().wnd;
+  if (id[0] != '-') {
+    App().Taille = taille;
+    App().niveau = niveau;
+    Torvex::AfficherJeuAlea();
+  } else {
+    App().currentjeu.reset();  // the empty green window
+  }
+  QApplication::processEvents();
+  for (auto _ : state) w->Refresh(true);
+  w->Close();
+}
 
 void Factorise(benchmark::State& state, std::int64_t n) {
   for (auto _ : state) {
@@ -16,10 +94,53 @@ void Factorise(benchmark::State& state, std::int64_t n) {
   }
 }
 
-BENCHMARK_CAPTURE(Factorise, LargestPrime, 9223372036854775783LL)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Factorise, TwoLargePrimes, 3037000453LL * 3037000493LL)
-    ->Unit(benchmark::kMicrosecond);
+void RegisterAll() {
+  for (const auto& j : Torvex::kJeux) {
+    if (!Torvex::JeuEnregistre(j.id)) continue;
+    const int sizes = std::max(1, j.tailles.count), levels = std::max(1, j.niveaux.count);
+    for (int t = 0; t < sizes; ++t)
+      for (int n = 0; n < levels; ++n) {
+        const std::string name = "NewPuzzle/" + std::string(j.id) + "/size" +
+                                 std::to_string(t + 3) + "/level" + std::to_string(n + 3);
+        benchmark::RegisterBenchmark(name.c_str(), NewPuzzle, j.id.data(), t + 3, n + 3)
+            ->Unit(benchmark::kMillisecond);
+      }
+  }
+  benchmark::RegisterBenchmark("Repaint/EmptyGreenWindow", Repaint, "-JeuHexa", 3, 3)
+      ->Unit(benchmark::kMillisecond);
+  for (const auto& j : Torvex::kJeux)
+    if (Torvex::JeuEnregistre(j.id))
+      benchmark::RegisterBenchmark(("Repaint/" + std::string(j.id)).c_str(), Repaint, j.id.data(),
+                                   2 + std::max(1, j.tailles.count),
+                                   2 + std::max(1, j.niveaux.count))
+          ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Factorise/LargestPrime", Factorise, 9223372036854775783LL)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Factorise/TwoLargePrimes", Factorise, 3037000453LL * 3037000493LL)
+      ->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The offscreen platform's notices about window features would drown the figures.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TORVEX_BENCH_SCREENS, 0);
+  platform::InitGui(argc, argv);
+  platform::SetResourceFolder(TORVEX_BENCH_RESOURCES);
+  QApplication::setQuitOnLastWindowClosed(false);
+  Answerer answerer;
+  qApp->installEventFilter(&answerer);
+  app& a = CreateApp();
+  MainMenu::instance();
+  Torvex::Installer();
+  a.Event_Open();
+  a.r.setSeed(1);
+  MainWindow::instance();
+  RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  platform::Window::DiscardAll();
+  return 0;
+}
