@@ -1,0 +1,1 @@
+#include "smileys_play.h"
