@@ -1,1 +1,0 @@
-#include "smileys_play.h"
