@@ -441,6 +441,9 @@ void Canvas::refresh() {
 
 Timer::Timer(std::string name) : name_(std::move(name)), timer_(std::make_unique<QTimer>()) {
   timer_->setObjectName(Q(name_));
+  // Programs count ticks as time (a thousand ticks of 60 ms make a minute): a coarse timer
+  // would fall most of a second behind the clock over such a count.
+  timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_.get(), &QTimer::timeout, [this] {
     if (mode_ == Mode::Single) {
       mode_ = Mode::Off;

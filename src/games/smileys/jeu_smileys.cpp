@@ -1,0 +1,349 @@
+#include "games/smileys/jeu_smileys.h"
+
+#include <vector>
+
+#include "app/app.h"
+#include "games/smileys/triplets.h"
+#include "host/work_window.h"
+#include "menus/menus.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace Torvex {
+
+namespace {
+
+constexpr std::int64_t kNiveauFacile = 3;
+constexpr std::int64_t kItemsNiveau = 2;
+constexpr std::int64_t kCodeMaxFacile = 26;
+constexpr std::int64_t kCodeMax = 80;
+
+// Status boxes: their size, and where their texts stand from the anchor.
+constexpr std::int64_t kHauteurBoite = 50;
+constexpr std::int64_t kHauteurNotice = 60;
+constexpr double kDecalageBoite = 10;
+constexpr double kDecalageTexte = 20;
+constexpr double kTailleTexte = 30;
+/// The turn bar's top, from the bottom of the screen (the game window places it there).
+constexpr double kHautBarre = 100;
+
+// The answer buttons: "Passer", "Annuler", "Valider" from the bottom up, each overlapping the
+// next one by 10 pixels.
+constexpr std::int64_t kBoutonDepuisDroite = 200;
+constexpr std::int64_t kLargeurBouton = 160;
+constexpr std::int64_t kHauteurBouton = 40;
+constexpr double kTailleBouton = 20;
+constexpr const char* kLegendes[] = {"Passer", "Annuler", "Valider"};
+constexpr std::int64_t kHautsBoutons[] = {260, 290, 320};
+
+constexpr const char* kFin = "Le jeu est terminé";
+constexpr const char* kChangement = "Changement de joueur !";
+
+/// The vertical extent of a status text at size 30 whose baseline is at y: accents above,
+/// descenders below.
+bool CouvreTexte(double haut, double bas, double ligne) {
+  return haut < ligne + kTailleTexte / 4 && bas > ligne - kTailleTexte;
+}
+
+}  // namespace
+
+JeuSmileys::JeuSmileys() {
+  auto w = App().wnd;
+  w->Timer1().setEnabled(false);
+  fini = false;
+  Jou = {"A", "B"};
+  col = {platform::RGB(255, 0, 0), platform::RGB(255, 255, 0)};
+  Jo = App().r.InRange(0, 1);
+  platform::MsgBox(Jou(Jo) + " jouera en premier lieu ");
+  // A code left by a three-item level menu of another game becomes "Difficile".
+  Niveau = BornerCode(App().niveau, kItemsNiveau);
+  Menus::CocherNiveauMenu("JeuSmileys", Niveau - 3);
+  ncartes = Niveau == kNiveauFacile ? 27 : 81;
+  layout();
+  Reset();
+}
+
+void JeuSmileys::rafraichir() {
+  if (auto w = App().wnd) w->Refresh(true);
+}
+
+void JeuSmileys::arreterTour() {
+  App().wnd->Timer1().setEnabled(false);
+}
+
+void JeuSmileys::relancerTour() {
+  auto w = App().wnd;
+  w->ProgressBar1().setValue(0);
+  w->Timer1().setEnabled(true);
+}
+
+void JeuSmileys::afficherAvis() {
+  for (std::int64_t k = 0; k < 4; ++k) ssp(k)->Text = avis(k);
+}
+
+void JeuSmileys::actionJoueur() {
+  if (!Jochange) return;
+  Jochange = false;
+  rafraichir();
+}
+
+void JeuSmileys::Reset() {
+  if (ncartes > kPlacesPlateau) {
+    distribuercartes();
+    platform::Array<std::shared_ptr<platform::Group>> cartes(kPlacesPlateau);
+    for (std::int64_t i = 0; i < kPlacesPlateau; ++i) cartes(i) = Smileys(i);
+    G1->Garnir(cartes);
+    fini = false;
+  }
+  caselibre = 0;
+  pass = false;
+  rafraichir();
+}
+
+void JeuSmileys::distribuercartes() {
+  for (std::int64_t i = 0; i < kPlacesPlateau; ++i) engendrersmiley(i);
+  relancerTour();
+}
+
+void JeuSmileys::engendrersmiley(std::int64_t i) {
+  const std::int64_t h = Niveau == kNiveauFacile ? kCodeMaxFacile : kCodeMax;
+  std::int64_t c = App().r.InRange(0, h);
+  while (used.at(static_cast<std::size_t>(c))) c = App().r.InRange(0, h);
+  used.at(static_cast<std::size_t>(c)) = true;
+  code(i) = c;
+  Smileys(i) = std::make_shared<Shapes::Smiley>(c);
+}
+
+bool JeuSmileys::MouseDown(std::int64_t x, std::int64_t y) {
+  actionJoueur();
+  const Shapes::BasicPoint p(static_cast<double>(x), static_cast<double>(y));
+  if (caselibre >= kTriplet) return false;
+  ism = G1->IdentifierRect(p);
+  return ism != -1;
+}
+
+void JeuSmileys::MouseUp(std::int64_t /*x*/, std::int64_t /*y*/) {
+  deplacer(ism);
+  rafraichir();
+}
+
+void JeuSmileys::deplacer(std::int64_t i) {
+  // A release can follow a turn bar that filled after its press: the selection may then be
+  // full (the missed triplet is shown), and the press may have hit nothing.
+  if (caselibre >= kTriplet || i < 0 || i >= kPlacesPlateau || !Smileys(i)) return;
+  for (std::int64_t k = 0; k < caselibre; ++k)
+    if (ori(k) == i) return;
+  const std::int64_t k = caselibre;
+  ori(k) = i;
+  caselibre = k + 1;
+  G1->Garnir(Smileys(i), kPremiereSelection + k);
+}
+
+void JeuSmileys::annulercoup() {
+  if (!fini) {
+    for (std::int64_t k = 0; k < kTriplet; ++k) {
+      if (k < caselibre) G1->Garnir(Smileys(ori(k)), ori(k));
+      G1->sm(kPremiereSelection + k) = nullptr;
+    }
+    caselibre = 0;
+  }
+  rafraichir();
+}
+
+void JeuSmileys::ExecuterActionBut(std::int64_t k) {
+  actionJoueur();
+  if (fini) return;
+  if (k == 0)
+    passer();
+  else if (k == 1)
+    annulercoup();
+  else if (k == 2)
+    Valider();
+}
+
+void JeuSmileys::coupsuivant() {
+  if (gain) {
+    effacercaseslibres();
+    ncartes -= kTriplet;
+    if (ncartes == 0) {
+      fini = true;
+      avis(kAvisNotice) = kFin;
+      ssp(kAvisNotice)->Text = kFin;
+    } else {
+      regarnir();
+    }
+  } else {
+    annulercoup();
+    Jo = 1 - Jo;
+    Jochange = true;
+    avis(kAvisTour) = "Au tour de " + Jou(Jo);
+    ssp(kAvisTour)->Text = avis(kAvisTour);
+    RR(kAvisTour)->FillColor = col(Jo);
+  }
+  if (!fini) relancerTour();
+  rafraichir();
+}
+
+void JeuSmileys::effacercaseslibres() {
+  for (std::int64_t k = 0; k < kTriplet; ++k) {
+    const std::int64_t p = ori(k);
+    G1->sm(p) = nullptr;
+    Smileys(p) = nullptr;
+    G1->sm(kPremiereSelection + k) = nullptr;
+  }
+  caselibre = 0;
+}
+
+void JeuSmileys::regarnir() {
+  if (ncartes >= kPlacesPlateau) {
+    for (std::int64_t k = 0; k < kTriplet; ++k) {
+      engendrersmiley(ori(k));
+      G1->Garnir(Smileys(ori(k)), ori(k));
+    }
+  }
+  rafraichir();
+}
+
+void JeuSmileys::Valider() {
+  if (fini) return;
+  pass = false;
+  if (caselibre != kTriplet) return;
+  arreterTour();
+  const bool juste = testertriplet(code(ori(0)), code(ori(1)), code(ori(2)));
+  sc(Jo) += juste ? 1 : -1;
+  gain = juste;
+  avis(1) = "Score de " + Jou(0) + " : " + platform::Str(sc(0));
+  avis(2) = "Score de " + Jou(1) + " : " + platform::Str(sc(1));
+  afficherAvis();
+  rafraichir();
+  coupsuivant();
+}
+
+void JeuSmileys::passer() {
+  if (fini) return;
+  arreterTour();
+  if (pass) {
+    tester();
+    return;
+  }
+  if (caselibre > 0) annulercoup();
+  caselibre = 0;
+  gain = false;
+  pass = true;
+  coupsuivant();
+}
+
+bool JeuSmileys::tester() {
+  if (caselibre > 0) annulercoup();
+  caselibre = 0;
+  std::vector<std::int64_t> codes(kPlacesPlateau);
+  std::vector<bool> present(kPlacesPlateau);
+  for (std::int64_t i = 0; i < kPlacesPlateau; ++i) {
+    codes[static_cast<std::size_t>(i)] = code(i);
+    present[static_cast<std::size_t>(i)] = Smileys(i) != nullptr;
+  }
+  const auto triplets = TripletsRestants(codes, present);
+  avis(kAvisNotice) = kFin;
+  ssp(kAvisNotice)->Text = kFin;
+  fini = true;
+  const auto n = static_cast<std::int64_t>(triplets.size());
+  if (n == 0) {
+    caselibre = 0;
+    rafraichir();
+    platform::MsgBox("Il n'y avait en effet plus aucun triplet à trouver.");
+  } else if (n == 1) {
+    platform::MsgBox("Un triplet n'a pas été trouvé.\nLe voici");
+  } else {
+    platform::MsgBox(platform::Str(n) + " triplets n'ont pas été trouvés.\nEn voici un");
+  }
+  if (n >= 1)
+    for (const std::int64_t place : triplets.front()) deplacer(place);
+  rafraichir();
+  return false;
+}
+
+void JeuSmileys::layout() {
+  Jeu::layout();
+  auto w = App().wnd;
+  for (std::int64_t i = 0; i < 3; ++i) {
+    auto& bouton = w->RepBut(i);
+    bouton.setLeft(largeur - kBoutonDepuisDroite);
+    bouton.setWidth(kLargeurBouton);
+    bouton.setHeight(kHauteurBouton);
+    bouton.setVisible(true);
+    bouton.setTextFont("Helvetica");
+    bouton.setTextSize(kTailleBouton);
+  }
+  for (std::int64_t i = 0; i < 3; ++i) {
+    auto& bouton = w->RepBut(i);
+    bouton.setTop(hauteur - kHautsBoutons[i]);
+    bouton.setCaption(kLegendes[i]);
+  }
+
+  const auto L = static_cast<double>(largeur);
+  const auto H = static_cast<double>(hauteur);
+  w0 = L / 6 - 5;
+  h0 = w0;
+  if (3 * w0 > H - 50) h0 = (H - 50) / 3;
+  G1 = std::make_shared<Shapes::SetOfRects>(Shapes::BasicPoint((w0 + 5) / 2, h0 / 2),
+                                            Shapes::SetOfRects::kPlaces, w0, h0, platform::kBlack,
+                                            platform::kWhite, 100, 100);
+
+  const double x = 4 * (w0 + 5);
+  for (std::int64_t k = 0; k < 3; ++k) bbp(k) = Shapes::BasicPoint(x, H - 320 + 50 * k);
+  // The notice stands in the gap under the selection row, unless it would cover the turn or
+  // a score there (as on screens of 768 pixels): then it goes below the scores, above the turn
+  // bar.
+  bbp(3) = Shapes::BasicPoint(x, 2.5 * h0 - 80);
+  const auto couvre = [&](double y) {
+    const double haut = y + kDecalageBoite - kHauteurNotice / 2.0;
+    const double bas = y + kDecalageBoite + kHauteurNotice / 2.0;
+    for (std::int64_t k = 0; k < 3; ++k)
+      if (CouvreTexte(haut, bas, bbp(k).y + kDecalageTexte)) return true;
+    return false;
+  };
+  if (couvre(bbp(3).y)) {
+    const double basScores = bbp(2).y + kDecalageBoite + kHauteurBoite / 2.0;
+    const double milieu = (basScores + (H - kHautBarre)) / 2;
+    bbp(3) = Shapes::BasicPoint(x, milieu - kDecalageBoite);
+  }
+  for (std::int64_t k = 0; k < 4; ++k) {
+    const bool notice = k == kAvisNotice;
+    const auto largeurBoite = static_cast<std::int64_t>(notice ? 2 * w0 : 2 * w0 - 20);
+    RR(k) = std::make_shared<Shapes::Rect>(bbp(k), largeurBoite,
+                                           notice ? kHauteurNotice : kHauteurBoite);
+    RR(k)->X = bbp(k).x;
+    RR(k)->Y = bbp(k).y + kDecalageBoite;
+    ssp(k) = std::make_shared<platform::TextShape>();
+    ssp(k)->TextFont = "Helvetica";
+    ssp(k)->TextSize = kTailleTexte;
+    ssp(k)->X = bbp(k).x;
+    ssp(k)->Y = bbp(k).y + kDecalageTexte;
+  }
+  RR(kAvisTour)->FillColor = col(Jo);
+
+  avis(0) = "Au tour de " + Jou(Jo);
+  avis(1) = "Score de A : " + platform::Str(sc(0));
+  avis(2) = "Score de B : " + platform::Str(sc(1));
+  avis(3) = kChangement;
+  afficherAvis();
+
+  w->SetFocus();
+  if (!w->ProgressBar1().Active()) platform::MsgBox("Pas de timer");
+}
+
+void JeuSmileys::paint(platform::Graphics& g) {
+  g.drawObject(*G1, 0, 0);
+  for (std::int64_t i = 0; i < G1->Cardinal; ++i)
+    if (const auto& carte = G1->sm(i)) g.drawObject(*carte, 0, 0);
+  for (std::int64_t j = 0; j < 3; ++j) {
+    g.drawObject(*RR(j), 0, 0);
+    g.drawObject(*ssp(j), 0, 0);
+  }
+  if (Jochange || fini) {
+    g.drawObject(*RR(kAvisNotice), 0, 0);
+    g.drawObject(*ssp(kAvisNotice), 0, 0);
+  }
+}
+
+}  // namespace Torvex
