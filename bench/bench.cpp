@@ -49,9 +49,7 @@ const Torvex::JeuDef& Def(const char* id) {
 /// Opens the game's window through its family menu item, as a player does.
 void OpenWindow(const Torvex::JeuDef& j) {
   const auto bar = MainMenu::instance();
-  const char* family = j.famille == Torvex::Famille::Logi     ? "Torvex Logiques"
-                       : j.famille == Torvex::Famille::Arithm ? "Torvex Arithmétiques"
-                                                              : "Torvex à deux joueurs";
+  const std::string_view family = Torvex::TitreFamille(j.famille);
   for (const auto& menu : bar->children())
     if (menu->Text() == family)
       for (const auto& item : menu->children())

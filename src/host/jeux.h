@@ -15,6 +15,19 @@ namespace Torvex {
 
 enum class Famille { Logi, Arithm, Duo };
 
+/// The title of a family's menu in the main window.
+constexpr std::string_view TitreFamille(Famille f) {
+  switch (f) {
+    case Famille::Logi:
+      return "Torvex Logiques";
+    case Famille::Arithm:
+      return "Torvex Arithmétiques";
+    case Famille::Duo:
+      return "Torvex à deux joueurs";
+  }
+  return "";
+}
+
 /// A size or level menu: its title and two or three items (none when `count` is 0).
 struct MenuJeu {
   std::string_view titre;

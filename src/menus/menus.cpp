@@ -43,9 +43,9 @@ void Cocher(const std::array<platform::MenuItemPtr*, 3>& items, int count, std::
   if (k >= 0 && k < count) platform::NotNil(*items[static_cast<std::size_t>(k)])->setChecked(true);
 }
 
-void CreateFamily(Torvex::Famille f, const char* titre, std::int64_t position,
-                  platform::MenuItemPtr& menu, platform::MenuItemPtr* items, int count) {
-  menu = std::make_shared<platform::MenuItem>(titre);
+void CreateFamily(Torvex::Famille f, std::int64_t position, platform::MenuItemPtr& menu,
+                  platform::MenuItemPtr* items, int count) {
+  menu = std::make_shared<platform::MenuItem>(std::string(Torvex::TitreFamille(f)));
   for (int i = 0; i < count; ++i) {
     const auto* j = Ligne(f, i);
     items[i] = std::make_shared<FamilyItem>(f, std::string(j ? j->texteMenu : ""), i);
@@ -141,18 +141,17 @@ void CreateFileMenu() {
 
 void CreateLogiMenu() {
   auto& e = etat();
-  CreateFamily(Torvex::Famille::Logi, "Torvex Logiques", 1, e.LogiMenu, e.Logi.data(), 2);
+  CreateFamily(Torvex::Famille::Logi, 1, e.LogiMenu, e.Logi.data(), 2);
 }
 
 void CreateArithmMenu() {
   auto& e = etat();
-  CreateFamily(Torvex::Famille::Arithm, "Torvex Arithmétiques", 2, e.ArithmMenu, e.Arithm.data(),
-               10);
+  CreateFamily(Torvex::Famille::Arithm, 2, e.ArithmMenu, e.Arithm.data(), 10);
 }
 
 void CreateDuoMenu() {
   auto& e = etat();
-  CreateFamily(Torvex::Famille::Duo, "Torvex à deux joueurs", 3, e.DuoMenu, e.Duo.data(), 3);
+  CreateFamily(Torvex::Famille::Duo, 3, e.DuoMenu, e.Duo.data(), 3);
 }
 
 // The size and level menus ----------------------------------------------------------------------

@@ -16,18 +16,6 @@
 
 namespace {
 
-const char* Family(Torvex::Famille f) {
-  switch (f) {
-    case Torvex::Famille::Logi:
-      return "Torvex Logiques";
-    case Torvex::Famille::Arithm:
-      return "Torvex Arithmétiques";
-    case Torvex::Famille::Duo:
-      return "Torvex à deux joueurs";
-  }
-  return "";
-}
-
 const std::vector<std::string> kTexts = {"",
                                          " ",
                                          "-",
@@ -80,7 +68,7 @@ struct Monkey {
         }
     const auto& j = Torvex::kJeux[static_cast<std::size_t>(Any(0, 14))];
     auto main = MainWindow::instance();
-    p.pick({Family(j.famille), std::string(j.texteMenu)}, main.get());
+    p.pick({std::string(Torvex::TitreFamille(j.famille)), std::string(j.texteMenu)}, main.get());
   }
 
   void menuPick() {

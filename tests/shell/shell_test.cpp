@@ -15,17 +15,6 @@
 namespace {
 const std::vector<std::string> kMainBar = {"Fichier", "Torvex Logiques", "Torvex Arithmétiques",
                                            "Torvex à deux joueurs", "A propos"};
-const char* Family(Torvex::Famille f) {
-  switch (f) {
-    case Torvex::Famille::Logi:
-      return "Torvex Logiques";
-    case Torvex::Famille::Arithm:
-      return "Torvex Arithmétiques";
-    case Torvex::Famille::Duo:
-      return "Torvex à deux joueurs";
-  }
-  return "";
-}
 }  // namespace
 
 TEST(Shell, StartsWithTheMainWindowItsMenusAndTheSharedState) {
@@ -84,7 +73,7 @@ TEST(Shell, EveryGameItemOpensItsWindowWithItsTitleAndMenus) {
   player::Player p;
   for (const auto& j : Torvex::kJeux) {
     SCOPED_TRACE(std::string(j.id));
-    ASSERT_TRUE(p.pick({Family(j.famille), std::string(j.texteMenu)}));
+    ASSERT_TRUE(p.pick({std::string(Torvex::TitreFamille(j.famille)), std::string(j.texteMenu)}));
     auto w = p.game();
     ASSERT_TRUE(w && w->isOpen());
     EXPECT_EQ(App().NomJeu, j.id);
