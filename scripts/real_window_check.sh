@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays the real program as a person would, in a virtual screen with a window manager: opens a
-# game from the main window's menu with the keyboard, closes it from the game's own menu, then
-# quits with "Fichier" > "Fermer". Fails unless the program ends by itself with exit code 0.
+# Plays the real program as a person would, in a virtual screen with a window manager: opens each
+# game from the main window's menu with the keyboard, starts a puzzle with "Jeu" > "Nouveau",
+# closes it from the game's own menu, then quits with "Fichier" > "Fermer". Fails unless every
+# game shows a puzzle and the program ends by itself with exit code 0.
 set -euo pipefail
 binary=${1:?usage: real_window_check.sh path/to/torvex}
 work=$(mktemp -d)
@@ -55,22 +56,55 @@ menu() {  # menu WINDOW RIGHTS DOWNS: open the menu bar, move right and down, pi
   sleep 0.5
 }
 
+colours() {  # colours WINDOW: how many colours the window shows now
+  import -window "$1" "$work/shot.png" 2>/dev/null && convert "$work/shot.png" -format %k info:
+}
+
+# Each game: its family menu (0 logic, 1 arithmetic, 2 two players), its place there, and how
+# many size and level menus stand before "Jeu" in its window.
+games=(
+  "Hexagones 0 0 1" "Retournements 0 1 1"
+  "Décodage de produits 1 0 2" "Décodage de sommes 1 1 2" "Produits croisés 1 2 2"
+  "Produits en cube 1 3 2" "Produits liés 1 4 2" "Compléter un  treillis 1 5 1"
+  "Murs additifs 1 6 1" "Murs multiplicatifs 1 7 1" "Moyennes arithmétiques 1 8 2"
+  "Fenêtre sur Grille 1 9 1" "Le nombre interdit 2 0 1" "Le jeu de Juniper Green 2 1 0"
+  "Les triplets de Smileys 2 2 1"
+)
+
 year=$(date +%Y)
 main=$(wait_window "Torvex$year")
 echo "main window up"
-menu "$main" 1 0                       # "Torvex Logiques" > "Hexagones"
-game=$(wait_window "Hexagones")
-echo "game window up"
-menu "$game" 1 3                       # "Jeu" > "Fermer" (after the size menu)
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Hexagones$' >/dev/null 2>&1 || break
-  sleep 0.1
+for entry in "${games[@]}"; do
+  read -r -a words <<<"$entry"
+  n=${#words[@]}
+  menus=${words[n-1]}; item=${words[n-2]}; family=${words[n-3]}
+  title=${entry% * * *}
+  menu "$main" $((family + 1)) "$item"
+  game=$(wait_window "$title")
+  before=$(colours "$game")
+  menu "$game" "$menus" 0               # "Jeu" > "Nouveau"
+  sleep 0.5
+  # A game that greets its players with a message: the message box is answered.
+  if xdotool search --onlyvisible --name '^Torvex$' >/dev/null 2>&1; then
+    xdotool key Return
+    sleep 0.5
+  fi
+  after=$(colours "$game")
+  if [ "$after" -le "$before" ]; then
+    echo "no puzzle appeared in '$title' ($before colours before, $after after)" >&2
+    exit 1
+  fi
+  menu "$game" "$menus" 3               # "Jeu" > "Fermer"
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  if xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
+    echo "the window of '$title' did not close" >&2; exit 1
+  fi
+  echo "played: $title"
+  main=$(wait_window "Torvex$year")
 done
-if xdotool search --onlyvisible --name '^Hexagones$' >/dev/null 2>&1; then
-  echo "the game window did not close" >&2; exit 1
-fi
-echo "game window closed"
-main=$(wait_window "Torvex$year")
 menu "$main" 0 0                       # "Fichier" > "Fermer"
 for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$prog" 2>/dev/null; then echo "the program did not quit" >&2; exit 1; fi
@@ -84,4 +118,4 @@ if [ "$code" -ne 0 ]; then
   cat "$work/torvex.log" >&2
   exit 1
 fi
-echo "real window check: the program quit with exit code 0"
+echo "real window check: every game started a puzzle, and the program quit with exit code 0"
