@@ -62,7 +62,8 @@ void JeuGril::layout() {
                                        kMarqueDansCase, platform::kBlack, kFondCase, 100, 100);
   tailleNombres_ = kTailleNombres;
   const double large = LargeurTexte(kPlusLongNombre, tailleNombres_, true);
-  if (large > cot * 0.9) tailleNombres_ *= cot * 0.9 / large;
+  // Within the marker, so that each number reads on its own colour.
+  if (large > cot * kMarqueDansCase * 0.85) tailleNombres_ *= cot * kMarqueDansCase * 0.85 / large;
 
   // The panel on the right: two lines of caption, the two fields, the two buttons.
   xPanneau_ = x0 + kCoteFenetre * cot + w * kMarge;
@@ -72,7 +73,7 @@ void JeuGril::layout() {
 
   auto& wnd = *App().wnd;
   const double tailleChamp = tailleLegende_ * 1.3;
-  const double champL = LargeurTexte("88", tailleChamp, true) * 1.6 + 12;
+  const double champL = LargeurTexte("88", tailleChamp, true) * 2 + 16;
   const double champH = tailleChamp * 1.5;
   const double yChamps = yPanneau_ + 2.6 * ligne;
   for (std::int64_t k = 0; k < kChamps; ++k) {
