@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/hw2.h"
 #include "games/grid/jeu_gril.h"
 #include "games/grid/jeu_moy.h"
 #include "platform/shapes2d.h"
@@ -128,6 +129,8 @@ TEST(EcranGril, TheGridTheFieldsAndTheButtonsAreInViewApartAndFitTheirTexts) {
         p.pushButton(2);
         p.type(0, "5");
         p.screenshot(*w, base + "recolorie-" + Ecran() + ".png");
+        p.pick({"Règles du Jeu", "Afficher"});
+        if (auto hw = App().hw1) p.screenshot(*hw, std::string(d) + "/figures-" + Ecran() + ".png");
       }
     }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/hw2.h"
 #include "games/grid/jeu_gril_fenetre.h"
 #include "support/player.h"
 
@@ -223,6 +224,38 @@ TEST(JeuGril, ANewPuzzleShowsTwoEmptyFieldsAndALeftoverLevelFiveBecomesFour) {
   EXPECT_EQ(App().wnd->EditF(0).Text(), "");
   EXPECT_EQ(jeu->re[0], Torvex::kVideJeu);
   for (int c = 0; c < 100; ++c) EXPECT_EQ(jeu->grille->sn(c / 10, c % 10)->Text, "");
+}
+
+TEST(JeuGril, TheHelpShowsTheThreeFiguresApartInTheFiguresWindow) {
+  player::Player p(1);
+  Ouvrir(p, "Grille de largeur 20");
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  EXPECT_EQ(p.dialogTexts(), "");
+  ASSERT_EQ(p.opened.size(), 1u);
+  EXPECT_NE(p.opened[0].find("AideFensurGril.rtf"), std::string::npos);
+  auto hw = App().hw1;
+  ASSERT_TRUE(hw);
+  ASSERT_TRUE(hw->Pic1 && hw->Pic2 && hw->Pic3);
+  const std::array<std::pair<int, int>, 3> tailles = {{{hw->Pic1->width(), hw->Pic1->height()},
+                                                       {hw->Pic2->width(), hw->Pic2->height()},
+                                                       {hw->Pic3->width(), hw->Pic3->height()}}};
+  for (const auto& [w, h] : {std::pair<int, int>{1366, 768}, {1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    const auto places = HW2::Places(w, h, tailles);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto& a = places[i];
+      EXPECT_GE(a.x, 0);
+      EXPECT_GE(a.y, 0);
+      EXPECT_LE(a.x + a.w, w / 2) << "picture " << i + 1;
+      EXPECT_LE(a.y + a.h, h) << "picture " << i + 1;
+      for (std::size_t j = i + 1; j < 3; ++j) {
+        const auto& b = places[j];
+        const bool apart =
+            a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        EXPECT_TRUE(apart) << "pictures " << i + 1 << " and " << j + 1;
+      }
+    }
+  }
 }
 
 }  // namespace
