@@ -81,6 +81,9 @@ class Jeu : public std::enable_shared_from_this<Jeu> {
   virtual void ValeurChamp(std::int64_t /*k*/, std::int64_t /*v*/) {}
   /// Return pressed in entry field k holding the number n (the crossed products).
   virtual void factoriser(std::int64_t /*k*/, const Arith::Naturel& /*n*/) {}
+  /// The player is done with entry field k: Return was pressed in it, or it lost the keyboard
+  /// focus (the means game then rewrites a typed fraction in decimals).
+  virtual void FinChamp(std::int64_t /*k*/) {}
   /// The game window's two push buttons.
   virtual void PushButton1_Action() {}
   virtual void PushButton2_Action() {}

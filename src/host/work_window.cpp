@@ -109,6 +109,7 @@ void WorkWindow::CreateControls() {
     f.onKeyDown = [this, k](const std::string& key) { return EditF_KeyDown(k, key); };
     f.onTextChange = [this, k] { EditF_TextChange(k); };
     f.onMouseEnter = [this, k] { EditF_MouseEnter(k); };
+    f.onFocusOut = [this, k] { EditF_FocusOut(k); };
     f.onOpen = [this, k] { EditF_Open(k); };
     editF_[static_cast<std::size_t>(k)] = &f;
   };
@@ -258,6 +259,8 @@ bool WorkWindow::EditF_KeyDown(std::int64_t k, const std::string& key) {
     if (jeu->a <= v && v <= jeu->b) jeu->ValeurChamp(k, v);
   } else if (id == "JeuPrCro" && platform::Asc(key) == 13) {
     jeu->factoriser(k, Arith::Naturel(platform::TypedInteger(t)));
+  } else if (id == "JeuMoy" && platform::Asc(key) == 13) {
+    jeu->FinChamp(k);
   }
   return false;
 }
@@ -283,6 +286,13 @@ void WorkWindow::EditF_TextChange(std::int64_t k) {
 void WorkWindow::EditF_MouseEnter(std::int64_t k) {
   if (!actif()) return;
   if (App().NomJeu == "JeuCompTre") EditF(k).setText("");
+}
+
+// The means game takes a finished entry on Return or when the field is left.
+void WorkWindow::EditF_FocusOut(std::int64_t k) {
+  if (!actif()) return;
+  auto jeu = App().currentjeu;
+  if (jeu && App().NomJeu == "JeuMoy") jeu->FinChamp(k);
 }
 
 void WorkWindow::Timer1_Action() {

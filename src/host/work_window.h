@@ -54,6 +54,7 @@ class WorkWindow : public platform::Window {
   bool EditF_KeyDown(std::int64_t k, const std::string& key);
   void EditF_TextChange(std::int64_t k);
   void EditF_MouseEnter(std::int64_t k);
+  void EditF_FocusOut(std::int64_t k);
   void EditF_Open(std::int64_t k);
   void ProgressBar1_Open();
   void Timer1_Action();

@@ -268,6 +268,7 @@ class LineEdit : public QLineEdit {
   explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
   std::function<bool(const std::string&)>* keyDown = nullptr;
   std::function<void()>* mouseEnter = nullptr;
+  std::function<void()>* focusOut = nullptr;
   const Window* window = nullptr;
 
  protected:
@@ -299,6 +300,10 @@ class LineEdit : public QLineEdit {
     if (mouseEnter && *mouseEnter && window && window->isOpen()) Guard(*mouseEnter);
     QLineEdit::enterEvent(e);
   }
+  void focusOutEvent(QFocusEvent* e) override {
+    QLineEdit::focusOutEvent(e);
+    if (focusOut && *focusOut && window && window->isOpen()) Guard(*focusOut);
+  }
 };
 
 }  // namespace
@@ -308,6 +313,7 @@ TextField::TextField(Window& owner, std::string name, std::int64_t index)
   auto* e = new LineEdit(owner.surface());
   e->keyDown = &onKeyDown;
   e->mouseEnter = &onMouseEnter;
+  e->focusOut = &onFocusOut;
   e->window = &owner;
   attach(e);
   QObject::connect(e, &QLineEdit::textChanged, [this] {

@@ -128,6 +128,8 @@ class TextField : public Control {
   /// Runs after every change of the text, also one made by the program.
   std::function<void()> onTextChange;
   std::function<void()> onMouseEnter;
+  /// Runs after the field has lost the keyboard focus.
+  std::function<void()> onFocusOut;
 
  private:
   void applyStyle();
