@@ -176,6 +176,20 @@ TEST(JeuInterdit, EveryDrawableBoardBuildsAndTheComputerLeavesALostPositionWhenI
   }
 }
 
+TEST(JeuInterdit, EveryDrawableBoardIsDrawnInTheWindow) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le nombre interdit"}));
+  for (std::int64_t n : Tirables()) {
+    auto g = std::make_shared<JeuInterdit>(n);
+    App().currentjeu = g;
+    const auto& t = *g->T;
+    // Inside the white box of N, beside its number.
+    const auto c = t.Noeuds->Bu(t.tdim(0), t.tdim(1), t.tdim(2));
+    ASSERT_EQ(p.pixel(*p.game(), static_cast<int>(c.x) + 30, static_cast<int>(c.y) - 15), 0xFFFFFFu)
+        << n;
+  }
+}
+
 // Playing through the window ------------------------------------------------------------------
 
 std::shared_ptr<JeuInterdit> Partie() {
