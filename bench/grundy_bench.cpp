@@ -8,20 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/app.h"
 #include "games/grundy/jeu_interdit.h"
 #include "games/grundy/jeu_juniper.h"
 
 namespace {
 
-void SansFenetre() {
-  static bool fait = false;
-  if (!fait) CreateApp();
-  fait = true;
-}
-
 void NouveauNombreInterdit(benchmark::State& state) {
-  SansFenetre();
   for (auto _ : state) {
     Torvex::JeuInterdit g(720);
     benchmark::DoNotOptimize(g.Etats.size());
@@ -31,7 +23,6 @@ BENCHMARK(NouveauNombreInterdit)->Unit(benchmark::kMillisecond);
 
 /// The player's first number and the computer's reply, the first evaluation of the graph included.
 void ReponseNombreInterdit(benchmark::State& state) {
-  SansFenetre();
   for (auto _ : state) {
     state.PauseTiming();
     auto g = std::make_unique<Torvex::JeuInterdit>(state.range(0));
@@ -48,7 +39,6 @@ BENCHMARK(ReponseNombreInterdit)->Arg(720)->Arg(960)->Unit(benchmark::kMilliseco
 
 /// Plays the player's numbers, then times the player's last number and the computer's reply.
 void ReponseJuniper(benchmark::State& state, std::int64_t nmax, std::vector<std::int64_t> coups) {
-  SansFenetre();
   for (auto _ : state) {
     state.PauseTiming();
     auto g = std::make_unique<Torvex::JeuJuniper>(nmax);
@@ -78,7 +68,6 @@ namespace {
 /// Every line of Juniper Green up to nmax, replayed; the slowest single reply of the computer
 /// (the player's number and the computer's answer, graph builds included) as a counter.
 void PireReponseJuniper(benchmark::State& state) {
-  SansFenetre();
   const std::int64_t nmax = state.range(0);
   double pire = 0;
   for (auto _ : state) {
