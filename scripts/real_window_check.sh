@@ -47,17 +47,17 @@ wait_window() {  # wait_window TITLE: the id of the window titled exactly TITLE
 menu() {  # menu WINDOW RIGHTS DOWNS: open the menu bar, move right and down, pick the item
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers alt
-  sleep 0.3
-  for _ in $(seq "$2"); do xdotool key Right; sleep 0.1; done
+  sleep 0.2
+  for _ in $(seq "$2"); do xdotool key Right; sleep 0.05; done
   xdotool key Down
-  sleep 0.3
-  for _ in $(seq "$3"); do xdotool key Down; sleep 0.1; done
+  sleep 0.2
+  for _ in $(seq "$3"); do xdotool key Down; sleep 0.05; done
   xdotool key Return
-  sleep 0.5
+  sleep 0.3
 }
 
 colours() {  # colours WINDOW: how many colours the window shows now
-  import -window "$1" "$work/shot.png" 2>/dev/null && convert "$work/shot.png" -format %k info:
+  xwd -silent -id "$1" | convert xwd:- -format %k info:
 }
 
 # Each game: its family menu (0 logic, 1 arithmetic, 2 two players), its place there, and how
@@ -83,11 +83,10 @@ for entry in "${games[@]}"; do
   game=$(wait_window "$title")
   before=$(colours "$game")
   menu "$game" "$menus" 0               # "Jeu" > "Nouveau"
-  sleep 0.5
   # A game that greets its players with a message: the message box is answered.
   if xdotool search --onlyvisible --name '^Torvex$' >/dev/null 2>&1; then
     xdotool key Return
-    sleep 0.5
+    sleep 0.3
   fi
   after=$(colours "$game")
   if [ "$after" -le "$before" ]; then
