@@ -742,6 +742,7 @@ void Window::setBackdrop(std::shared_ptr<Picture> p) {
 void Window::paint(QPainter& p) {
   if (painting_) return;
   painting_ = true;
+  ++paints_;
   Graphics g(p, static_cast<double>(width_), static_cast<double>(height_));
   if (hasBackColor_) {
     g.ForeColor = backColor_;

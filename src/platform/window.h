@@ -255,6 +255,8 @@ class Window : public std::enable_shared_from_this<Window> {
   [[nodiscard]] Control* control(const std::string& name, std::int64_t index = -1) const;
   [[nodiscard]] QWidget* widget() const;
   [[nodiscard]] QWidget* surface() const;
+  /// How many times the window has painted since it was made.
+  [[nodiscard]] std::int64_t paintCount() const { return paints_; }
 
   /// Every window that is open, oldest first.
   static std::vector<std::shared_ptr<Window>> OpenWindows();
@@ -316,6 +318,7 @@ class Window : public std::enable_shared_from_this<Window> {
   std::vector<std::unique_ptr<Timer>> timers_;
   bool painting_ = false;
   bool pressed_ = false;
+  std::int64_t paints_ = 0;
   WindowWidget* frame_ = nullptr;  // owned by Qt, deleted when closed
   struct Views;
   std::unique_ptr<Views> views_;

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+
+#include "app/app.h"
+#include "app/main_window.h"
+#include "host/jeux.h"
+#include "support/player.h"
+
+TEST(Idle, AnIdleBoardIsNotRepainted) {
+  player::Player p;
+  for (const auto& j : Torvex::kJeux) {
+    if (j.id == "JeuSmileys") continue;  // its turn clock runs: not idle
+    SCOPED_TRACE(std::string(j.id));
+    ASSERT_TRUE(p.pick({std::string(Torvex::TitreFamille(j.famille)), std::string(j.texteMenu)},
+                       MainWindow::existing().get()));
+    ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+    ASSERT_TRUE(App().currentjeu);
+    p.takeDialogs();
+    QTest::qWait(50);
+    auto w = p.game();
+    const auto before = w->paintCount();
+    QTest::qWait(400);
+    EXPECT_EQ(w->paintCount(), before);
+    ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+  }
+}
