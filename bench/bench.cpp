@@ -84,6 +84,31 @@ void Repaint(benchmark::State& state, const char* id, std::int64_t taille, std::
   w->Close();
 }
 
+/// Resident memory of the process, in megabytes.
+double ResidentMB() {
+  const auto status = platform::ReadTextFile("/proc/self/status");
+  if (!status) return 0;
+  const auto at = status->find("VmRSS:");
+  return at == std::string::npos ? 0 : std::atof(status->c_str() + at + 6) / 1024.0;
+}
+
+/// Opens a game window, starts a puzzle and closes the window, over and over through all the
+/// games: the resident memory after 100 rounds and after all of them.
+void OpenAndClose(benchmark::State& state) {
+  std::size_t round = 0;
+  double after100 = 0;
+  for (auto _ : state) {
+    const auto& j = Torvex::kJeux[round % Torvex::kJeux.size()];
+    OpenWindow(j);
+    Torvex::AfficherJeuAlea();
+    App().wnd->Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (++round == 100) after100 = ResidentMB();
+  }
+  state.counters["MB_after_100"] = after100;
+  state.counters["MB_after_all"] = ResidentMB();
+}
+
 void Factorise(benchmark::State& state, std::int64_t n) {
   for (auto _ : state) {
     Arith::Naturel x(n);
@@ -112,6 +137,9 @@ void RegisterAll() {
                                    2 + std::max(1, j.tailles.count),
                                    2 + std::max(1, j.niveaux.count))
           ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("OpenAndClose/1000games", OpenAndClose)
+      ->Iterations(1000)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Factorise/LargestPrime", Factorise, 9223372036854775783LL)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Factorise/TwoLargePrimes", Factorise, 3037000453LL * 3037000493LL)
