@@ -173,6 +173,7 @@ void Treillis::RemplirDisque(std::int64_t i, std::int64_t j, std::int64_t k) {
 
 void Treillis::Remplir() {
   if (ndim < 1 || ndim > 3) return;
+  col(Sommet(0), Sommet(1), Sommet(2)) = kGris;
   Busy(Sommet(0), Sommet(1), Sommet(2)) = true;
   Parcourir([this](std::int64_t i, std::int64_t j, std::int64_t k) {
     if (Busy(i, j, k)) Montrer(i, j, k);

@@ -262,8 +262,11 @@ TEST(Treillis, RevealsHidesAndCountsNodes) {
   EXPECT_EQ(Label(t, 2, 1, 0), "x");
   t.Init();
   EXPECT_EQ(t.nbusy, 1);
+  EXPECT_EQ(t.col(2, 1, 0), platform::kWhite);
   t.Busy(0, 0, 0) = true;
   t.Remplir();
+  EXPECT_EQ(t.col(2, 1, 0), 0x808080u);  // the top node is marked grey
+  EXPECT_EQ(t.col(1, 1, 0), platform::kWhite);
   EXPECT_TRUE(Boite(t, 0, 0, 0));
   EXPECT_EQ(Label(t, 0, 0, 0), "1");
   EXPECT_FALSE(Boite(t, 2, 1, 0));

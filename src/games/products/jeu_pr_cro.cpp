@@ -16,6 +16,9 @@ constexpr double kTexteNombres = 30;
 constexpr double kTextePanneau = 25;
 constexpr double kTexteTitre = 30;
 constexpr double kTitreAuDessus = 20;
+/// Room right of the line's start for the longest factorisation of a shown product,
+/// (2^3).3.5.11.13, at the panel's text size.
+constexpr double kPlaceLigne = 180;
 constexpr int kAlignGauche = 0;
 constexpr int kAlignHautDesChiffres = 1;
 
@@ -109,8 +112,10 @@ void JeuPrCro::layout() {
     for (std::int64_t i = 0; i < kLignesPanneau; ++i) wnd.EditF(i).setVisible(false);
     return;
   }
-  w1 = w0 + 6.5 * cot;
-  h1 = h0;
+  // On a small screen with wide cells the panel moves left, so that its lines end on the
+  // screen, and down, so that its heading stays below the window's top edge.
+  w1 = std::min(w0 + 6.5 * cot, static_cast<double>(largeur) - 2 * cot * coeff - kPlaceLigne);
+  h1 = std::max(h0, kTitreAuDessus + kTexteTitre);
   for (std::int64_t i = 0; i < kLignesPanneau; ++i) {
     const double top = h1 + 2 * static_cast<double>(i) * cot * coeff / 3;
     auto& f = wnd.EditF(i);

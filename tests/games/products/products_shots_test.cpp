@@ -2,6 +2,7 @@
 // TORVEX_SHOTS names a folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -48,15 +49,27 @@ TEST(ProductShots, CrossedProducts) {
     const char* size;
     const char* level;
     const char* name;
-  } cases[] = {{"3x3", "Entiers de 1 à 9 ou de 2 à 13", "cro-3x3-entiers"},
-               {"3x4", "Entiers de 1 à 9 ou de 2 à 13", "cro-3x4-entiers"},
-               {"3x4", "Premiers de 2 à 23 ou de 2 à 37", "cro-3x4-premiers"}};
+    bool wide;  // a column product above 9999, which widens the cells
+  } cases[] = {{"3x3", "Entiers de 1 à 9 ou de 2 à 13", "cro-3x3-entiers", false},
+               {"3x4", "Entiers de 1 à 9 ou de 2 à 13", "cro-3x4-entiers", false},
+               {"3x4", "Premiers de 2 à 23 ou de 2 à 37", "cro-3x4-premiers", false},
+               {"3x4", "Premiers de 2 à 23 ou de 2 à 37", "cro-3x4-premiers-larges", true}};
   for (const auto& c : cases) {
-    player::Player p(12);
-    ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Produits croisés"}));
-    ASSERT_TRUE(p.pick({"Nombres", c.level}));
-    ASSERT_TRUE(p.pick({"Taille", c.size}));
-    auto g = std::dynamic_pointer_cast<Torvex::JeuPrCro>(App().currentjeu);
+    const auto open = [&c](player::Player& q) {
+      q.pick({"Torvex Arithmétiques", "Produits croisés"});
+      q.pick({"Nombres", c.level});
+      q.pick({"Taille", c.size});
+      return std::dynamic_pointer_cast<Torvex::JeuPrCro>(App().currentjeu);
+    };
+    std::uint64_t seed = 12;
+    while (c.wide && seed < 100) {
+      player::Player probe(seed);
+      if (open(probe)->cmax() > 9999) break;
+      ++seed;
+    }
+    player::Player p(seed);
+    auto g = open(p);
+    ASSERT_TRUE(g);
     FillGrid(p, *g, g->resu, 7);
     if (std::string(c.size) == "3x4") {
       const char* typed[] = {"360", "765049", "33263", "17160", "1024", "12.7", "1"};
