@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/hw2.h"
 #include "app/main_window.h"
 #include "host/work_window.h"
 #include "support/player.h"
@@ -42,6 +43,12 @@ TEST(Shots, MainWindowAndGameWindows) {
   EXPECT_TRUE(p.screenshot(*p.game(), Chemin("window-smileys-empty")));
   ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
   EXPECT_TRUE(p.screenshot(*MainWindow::instance(), Chemin("main-after-close")));
+  // The figures window beside the grid-window game's help.
+  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Fenêtre sur grille"}));
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  ASSERT_TRUE(App().hw1);
+  EXPECT_TRUE(p.screenshot(*App().hw1, Chemin("figures")));
+  ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
 }
 
 }  // namespace
