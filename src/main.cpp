@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   }
   platform::InitGui(argc, argv);
   app& a = CreateApp();
-  MainMenu::instance();
+  a.MenuBar = MainMenu::instance();
   Torvex::Installer();
   return platform::Run(a, [] { MainWindow::instance(); });
 }

@@ -42,6 +42,11 @@ const FileType& Rtf() {
   return rtf;
 }
 
+const std::vector<FileType>& AllFileTypes() {
+  static const std::vector<FileType> all{Rtf()};
+  return all;
+}
+
 std::int64_t BornerCode(std::int64_t& code, std::int64_t items) {
   if (code < 3) code = 3;
   if (code > 2 + items) code = 2 + items;

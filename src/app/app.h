@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/array.h"
@@ -82,3 +83,5 @@ struct FileType {
   bool Imported = false;
 };
 const FileType& Rtf();
+/// Every document type that the program declares: the RTF type alone.
+const std::vector<FileType>& AllFileTypes();

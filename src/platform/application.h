@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/menu.h"
 
 namespace platform {
 
@@ -20,6 +21,9 @@ class Application {
   std::string ShortVersion;
   std::string LongVersion;
   int MajorVersion = 0, MinorVersion = 0, BugVersion = 0, NonReleaseVersion = 0;
+
+  /// The application's menu bar (on this desktop each window shows its own bar).
+  MenuItemPtr MenuBar;
 
   /// The application's version text.
   [[nodiscard]] const std::string& Version() const { return ShortVersion; }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/main_menu.h"
 #include "platform/errors.h"
 #include "platform/system.h"
 #include "shell/probe.h"
@@ -135,4 +136,7 @@ TEST(AppHelpers, PrimesOctalSwapAndFonts) {
   EXPECT_FALSE(app::FontExists("No Such Font Torvex"));
   EXPECT_EQ(Rtf().Name, "application/rtf");
   EXPECT_EQ(Rtf().Extensions, ".rtf");
+  ASSERT_EQ(AllFileTypes().size(), 1u);
+  EXPECT_EQ(AllFileTypes()[0].UTI, "public.rtf");
+  EXPECT_EQ(App().MenuBar, MainMenu::instance());
 }

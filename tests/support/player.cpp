@@ -116,7 +116,7 @@ Player::Player(std::uint64_t seed, const std::string& screenAnswer)
     opened.push_back(path);
     return !openFails;
   });
-  MainMenu::instance();
+  a.MenuBar = MainMenu::instance();
   Torvex::Installer();
   watcher_->answers.push_back(screenAnswer);
   platform::Guard([&] { a.Event_Open(); });
