@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -330,6 +331,26 @@ TEST(JeuInterdit, MatchesTheWorkedLinesOnTwelve) {
   k.MouseUp(0, 0);
   EXPECT_EQ(k.Prop, 2);
   EXPECT_EQ(k.TexteStatut()->Text, "Ordi a joué, à votre tour!");
+}
+
+TEST(JeuInterdit, PutsTheStatusBoxAndTextsAboveTheBottomRight) {
+  player::Player p;
+  JeuInterdit g(12);
+  EXPECT_EQ(g.h0, g.hauteur - 100);
+  EXPECT_EQ(g.R1->X, static_cast<double>(App().wwidth - 320));
+  EXPECT_EQ(g.R1->Y, static_cast<double>(g.h0 - 10));
+  EXPECT_EQ(g.R1->Width, 320);
+  EXPECT_EQ(g.R1->Height, 60);
+  const std::pair<const std::shared_ptr<platform::TextShape>*, std::string> textes[] = {
+      {&g.s1, "A vous de jouer"},
+      {&g.s2, "Vous avez gagné"},
+      {&g.s3, "Ordi a joué, à votre tour!"},
+      {&g.s4, "Ordi a gagné !!"}};
+  for (const auto& [s, texte] : textes) {
+    EXPECT_EQ((*s)->Text, texte);
+    EXPECT_EQ((*s)->TextSize, 30);
+    EXPECT_EQ((*s)->BorderColor, platform::kBlack) << texte;
+  }
 }
 
 }  // namespace

@@ -317,4 +317,28 @@ TEST(JeuJuniper, IsWonAndLostThroughRealClicks) {
   }
 }
 
+TEST(JeuJuniper, StacksTheLastMoveBoxAboveTheStatusBox) {
+  player::Player p;
+  JeuJuniper g(20);
+  const auto x = static_cast<double>(App().wwidth - 300);
+  EXPECT_EQ(g.Col[0], 0xFFFF00u);
+  EXPECT_EQ(g.Col[1], 0xFF0000u);
+  EXPECT_EQ(g.R1->X, x);
+  EXPECT_EQ(g.R1->Y, static_cast<double>(g.h0 - 30));
+  EXPECT_EQ(g.R2->X, x);
+  EXPECT_EQ(g.R2->Y, static_cast<double>(g.h0 - 80));
+  EXPECT_EQ(g.DRes->center.x, x + 160);
+  EXPECT_EQ(g.DRes->center.y, g.R2->Y);
+  EXPECT_EQ(g.ssres->Text, "Dernier coup joué :");
+  EXPECT_EQ(g.ssres->X, x);
+  EXPECT_EQ(g.ssres->Y, g.R2->Y + 10);
+  // Number 1 at the centre, 2 on the circle to its right, 4 one step further out.
+  const auto& c = g.G1->Di(0)->center;
+  EXPECT_DOUBLE_EQ(c.x, static_cast<double>(g.largeur) * 0.3);
+  EXPECT_DOUBLE_EQ(c.y, static_cast<double>(g.hauteur) * 0.4);
+  const double D = (static_cast<double>(g.largeur) * 0.7 - 150) / 12;
+  EXPECT_NEAR(g.G1->Di(1)->center.x, c.x + 150, 1e-9);
+  EXPECT_NEAR(g.G1->Di(3)->center.x, c.x + 150 + D, 1e-9);
+}
+
 }  // namespace
