@@ -218,6 +218,14 @@ void JeuDeco::transferer(std::int64_t k, std::int64_t v) {
         break;
     }
   }
+  // A letter left out of the answer grid for holding this letter's old value may now be free.
+  for (std::int64_t l = 0; l < Deco::kLettres; ++l) {
+    auto& montre = affiche[static_cast<std::size_t>(l)];
+    if (l == k || montre != kVide) continue;
+    const std::string texte = App().wnd->EditF(l).Text();
+    if (Deco::Examiner(texte, affiche, {a, b}) != Deco::Rappel::Aucun) continue;
+    if (const auto x = Deco::LireEntier(texte)) montre = *x;
+  }
   GarnirReponses();
   App().wnd->Refresh(true);
 }

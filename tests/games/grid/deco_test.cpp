@@ -288,6 +288,29 @@ TEST(JeuDeco, RemindsTheRulesOnlyWhenTheTextCanNoLongerBecomeAnAllowedValue) {
   EXPECT_EQ(Lire(*Jeu()).lig, avant.lig);
 }
 
+TEST(JeuDeco, TheAnswerGridShowsALetterOnceItNoLongerClashes) {
+  player::Player p(3);
+  const auto v = Ouvrir(p, {"Décodage de produits", "3x3", "Inconnues de 2 à 10", true, 2});
+  auto j = Jeu();
+  ASSERT_TRUE(j);
+  const auto cellule = [&](std::int64_t lettre) {
+    for (std::int64_t i = 0; i <= j->grilleLettres->h; ++i)
+      for (std::int64_t k = 0; k <= j->grilleLettres->h; ++k)
+        if (j->grilleLettres->sn(i, k)->Text == std::string(1, static_cast<char>('A' + lettre)))
+          return Reponse(*j, i, k);
+    return std::string("(letter unused)");
+  };
+  p.type(0, platform::Str(v[1]));
+  p.type(1, platform::Str(v[1]));
+  EXPECT_EQ(p.dialogTexts(), "Les inconnues doivent être deux à deux différentes");
+  EXPECT_EQ(cellule(1), "");
+  p.clearField(0);
+  p.type(0, platform::Str(v[0]));
+  EXPECT_EQ(p.dialogTexts(), "");
+  EXPECT_EQ(cellule(0), platform::Str(v[0]));
+  EXPECT_EQ(cellule(1), platform::Str(v[1])) << "B's field shows a value no other letter holds";
+}
+
 TEST(JeuDeco, SumsIgnoreALoneMinusAndWaitForMinusTen) {
   player::Player p(4);
   Ouvrir(p, {"Décodage de sommes", "3x3", "Sous-système 1 éq. 1 inc.", false, -10});
