@@ -257,6 +257,15 @@ TEST(JeuDeco, IsLostByAWrongAnEmptyOrAnUnreadableValue) {
     ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
     EXPECT_EQ(p.dialogTexts(), "Désolé, la solution n'est pas correcte") << e.quoi;
   }
+  // Numbers far beyond the bounds: their products leave 64 bits, and still only lose.
+  {
+    player::Player q(5);
+    Ouvrir(q, c);
+    for (std::int64_t k = 0; k < 4; ++k) q.type(k, "99999999999" + platform::Str(k));
+    q.takeDialogs();
+    ASSERT_TRUE(q.pick({"Jeu", "Valider"}));
+    EXPECT_EQ(q.dialogTexts(), "Désolé, la solution n'est pas correcte");
+  }
   // Every letter empty: lines with the 0 would read 0 if an empty letter counted as a number.
   player::Player p(5);
   Ouvrir(p, c);
