@@ -12,7 +12,11 @@ import os
 import subprocess
 
 LARGEUR = 20          # width of the large grid
-LIGNES = 14           # rows of the large grid drawn in Gri1
+LIGNES = 13           # rows of the large grid drawn in Gri1
+# The figures window draws every picture a quarter of the screen wide and the third one a third
+# of the screen height lower: on a wide screen (2560 x 1080, 3440 x 1440) a picture taller than
+# this share of its width would run under the third one.
+PROPORTION_MAX = 0.64
 LIGNE0, COL0 = 2, 5   # the window's top-left cell in the large grid
 A, B = 3, 4           # the hidden numbers of the example
 FONT = "Liberation-Sans-Bold"
@@ -39,25 +43,29 @@ def texte(x, y, t, taille, police=FONT):
 
 def gri1():
     cote, marge = 36, 12
-    w, h = LARGEUR * cote + 2 * marge, LIGNES * cote + 2 * marge
+    h = LIGNES * cote + 2 * marge
+    w = max(LARGEUR * cote + 2 * marge, int(h / PROPORTION_MAX + 0.999))
+    marge_x = (w - LARGEUR * cote) // 2
     d = []
     for i in range(LIGNES):
         for j in range(LARGEUR):
-            x, y = marge + j * cote, marge + i * cote
+            x, y = marge_x + j * cote, marge + i * cote
             dedans = LIGNE0 <= i < LIGNE0 + 10 and COL0 <= j < COL0 + 10
             d.append('fill "%s" stroke "#808080" stroke-width 1 rectangle %d %d %d %d'
                      % (JAUNE if dedans else BLANC, x, y, x + cote, y + cote))
             d.append(texte(x + cote / 2, y + cote / 2 + 7, str(nombre(i, j)), 20, FONT_ETROITE))
-    x0, y0 = marge + COL0 * cote, marge + LIGNE0 * cote
+    x0, y0 = marge_x + COL0 * cote, marge + LIGNE0 * cote
     d.append('fill none stroke "%s" stroke-width 4 rectangle %d %d %d %d'
              % (ROUGE, x0, y0, x0 + 10 * cote, y0 + 10 * cote))
     rendre(d, w, h, "Gri1.png")
 
 
-def fenetre(nom, nombres, recolorie):
+def fenetre(nom, nombres, recolorie, proportion=None):
     cote = 40
     w, h = 10 * cote + 80, 10 * cote + 20
-    x0, y0 = 40, 10
+    if proportion:
+        w = max(w, int(h / proportion + 0.999))
+    x0, y0 = (w - 10 * cote) // 2, 10
     d = ['fill "%s" stroke none rectangle 0 0 %d %d' % (VERT, w, h)]
     for i in range(10):
         for j in range(10):
@@ -78,5 +86,7 @@ def fenetre(nom, nombres, recolorie):
 
 if __name__ == "__main__":
     gri1()
-    fenetre("Gri2.png", nombres=False, recolorie=False)
+    # The second picture stands beside the first, above the third: it keeps to the proportion.
+    # The third has the room below it and keeps its numbers large.
+    fenetre("Gri2.png", nombres=False, recolorie=False, proportion=PROPORTION_MAX)
     fenetre("Gri3.png", nombres=True, recolorie=True)

@@ -103,10 +103,13 @@ void JeuDeco::layout() {
   const double resultat =
       Largeur(platform::Str(operation() == Deco::Operation::Somme ? -plusGrand : plusGrand),
               kTailleTexte, true);
-  // The cells follow the screen, yet a row of results must fit side by side.
+  // The cells follow the screen.
   cot = std::min({kCoteMax, (largeurEcran - 2 * kMarge - kEcartMin) / (2 * n + 1),
                   (hauteurEcran - 2 * kMarge - kHauteurConsigne - kSousGrilles) / n});
-  cot = std::max(cot, resultat + kEspaceResultat);
+  // On a small screen the widest result is written smaller rather than the cells made larger,
+  // which would push the fields out of view.
+  const double tailleResultats =
+      kTailleTexte * std::min(1.0, (cot - kEspaceResultat) / resultat) * coeff;
   // The fields' row stands under the results column, the gap and the answer grid.
   const double ecart = std::max(kEcartMin, rangeeChamps - (n + 1) * cot);
   const double largeurPlateau = (2 * n + 1) * cot + ecart;
@@ -140,8 +143,8 @@ void JeuDeco::layout() {
 
   grilleLettres->GarnirGrilleSymb(puzzle.lettres, kTailleTexte * coeff, kNoir, "Helvetica", true,
                                   false);
-  resultatsLignes->GarnirColonne(lig, kTailleTexte * coeff, kNoir, "Helvetica", true, false);
-  resultatsColonnes->GarnirLigne(col, kTailleTexte * coeff, kNoir, "Helvetica", true, false);
+  resultatsLignes->GarnirColonne(lig, tailleResultats, kNoir, "Helvetica", true, false);
+  resultatsColonnes->GarnirLigne(col, tailleResultats, kNoir, "Helvetica", true, false);
 
   auto w = App().wnd;
   const double debutBande = x0 + n * cot;
@@ -217,6 +220,14 @@ void JeuDeco::transferer(std::int64_t k, std::int64_t v) {
         platform::MsgBox("Les inconnues doivent être deux à deux différentes");
         break;
     }
+  }
+  // A letter left out of the answer grid for holding this letter's old value may now be free.
+  for (std::int64_t l = 0; l < Deco::kLettres; ++l) {
+    auto& montre = affiche[static_cast<std::size_t>(l)];
+    if (l == k || montre != kVide) continue;
+    const std::string texte = App().wnd->EditF(l).Text();
+    if (Deco::Examiner(texte, affiche, {a, b}) != Deco::Rappel::Aucun) continue;
+    if (const auto x = Deco::LireEntier(texte)) montre = *x;
   }
   GarnirReponses();
   App().wnd->Refresh(true);

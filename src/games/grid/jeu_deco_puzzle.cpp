@@ -35,7 +35,12 @@ std::int64_t Resultat(Operation op, const std::array<std::int64_t, kLettres>& co
   for (std::size_t l = 0; l < kLettres; ++l) {
     if (compte[l] == 0) continue;
     if (v[l] == kVide) return kVide;
-    for (std::int64_t k = 0; k < compte[l]; ++k) r = op == Operation::Produit ? r * v[l] : r + v[l];
+    for (std::int64_t k = 0; k < compte[l]; ++k) {
+      // Typed values need not be within the bounds: a result beyond 64 bits matches nothing.
+      const bool deborde = op == Operation::Produit ? __builtin_mul_overflow(r, v[l], &r)
+                                                    : __builtin_add_overflow(r, v[l], &r);
+      if (deborde) return kVide;
+    }
   }
   return r;
 }

@@ -45,7 +45,7 @@ struct Puzzle {
 };
 
 /// Row i's and column j's results under the values; kVide for a line holding a letter without
-/// a value, so that an answer left incomplete never matches a shown result.
+/// a value, or whose result leaves 64 bits, so that such an answer never matches a shown result.
 void Calculer(Operation op, const platform::Ints2D& lettres, const Valeurs& v, platform::Ints& lig,
               platform::Ints& col);
 

@@ -257,6 +257,15 @@ TEST(JeuDeco, IsLostByAWrongAnEmptyOrAnUnreadableValue) {
     ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
     EXPECT_EQ(p.dialogTexts(), "Désolé, la solution n'est pas correcte") << e.quoi;
   }
+  // Numbers far beyond the bounds: their products leave 64 bits, and still only lose.
+  {
+    player::Player q(5);
+    Ouvrir(q, c);
+    for (std::int64_t k = 0; k < 4; ++k) q.type(k, "99999999999" + platform::Str(k));
+    q.takeDialogs();
+    ASSERT_TRUE(q.pick({"Jeu", "Valider"}));
+    EXPECT_EQ(q.dialogTexts(), "Désolé, la solution n'est pas correcte");
+  }
   // Every letter empty: lines with the 0 would read 0 if an empty letter counted as a number.
   player::Player p(5);
   Ouvrir(p, c);
@@ -286,6 +295,29 @@ TEST(JeuDeco, RemindsTheRulesOnlyWhenTheTextCanNoLongerBecomeAnAllowedValue) {
   EXPECT_EQ(Reponse(*Jeu(), 0, 0), "");
   EXPECT_EQ(Lire(*Jeu()).lettres, avant.lettres);
   EXPECT_EQ(Lire(*Jeu()).lig, avant.lig);
+}
+
+TEST(JeuDeco, TheAnswerGridShowsALetterOnceItNoLongerClashes) {
+  player::Player p(3);
+  const auto v = Ouvrir(p, {"Décodage de produits", "3x3", "Inconnues de 2 à 10", true, 2});
+  auto j = Jeu();
+  ASSERT_TRUE(j);
+  const auto cellule = [&](std::int64_t lettre) {
+    for (std::int64_t i = 0; i <= j->grilleLettres->h; ++i)
+      for (std::int64_t k = 0; k <= j->grilleLettres->h; ++k)
+        if (j->grilleLettres->sn(i, k)->Text == std::string(1, static_cast<char>('A' + lettre)))
+          return Reponse(*j, i, k);
+    return std::string("(letter unused)");
+  };
+  p.type(0, platform::Str(v[1]));
+  p.type(1, platform::Str(v[1]));
+  EXPECT_EQ(p.dialogTexts(), "Les inconnues doivent être deux à deux différentes");
+  EXPECT_EQ(cellule(1), "");
+  p.clearField(0);
+  p.type(0, platform::Str(v[0]));
+  EXPECT_EQ(p.dialogTexts(), "");
+  EXPECT_EQ(cellule(0), platform::Str(v[0]));
+  EXPECT_EQ(cellule(1), platform::Str(v[1])) << "B's field shows a value no other letter holds";
 }
 
 TEST(JeuDeco, SumsIgnoreALoneMinusAndWaitForMinusTen) {

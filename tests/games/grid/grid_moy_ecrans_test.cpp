@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/hw2.h"
+#include "games/grid/jeu_deco.h"
 #include "games/grid/jeu_gril.h"
 #include "games/grid/jeu_moy.h"
 #include "platform/shapes2d.h"
@@ -82,6 +83,36 @@ TEST(EcranMoy, EveryFieldIsInViewApartAndWideEnoughForItsNumber) {
           p.screenshot(*w,
                        std::string(d) + "/moy-" + taille + "-" + niveau + "-" + Ecran() + ".png");
       }
+}
+
+TEST(EcranDeco, TheFieldsStayInViewAndTheWidestResultFitsItsCell) {
+  // Five times 10 in one line: the widest result a board can show.
+  const struct {
+    const char* jeu;
+    const char* niveau;
+    const char* plusLarge;
+  } jeux[] = {{"Décodage de produits", "Inconnues de 0 à 10", "100000"},
+              {"Décodage de sommes", "Système quelconque", "-50"}};
+  // A real desktop takes this much of the screen's height for its title, menu and task bars.
+  constexpr double kBordsEcran = 100;
+  for (const auto& j : jeux) {
+    SCOPED_TRACE(j.jeu);
+    player::Player p(1);
+    ASSERT_TRUE(p.pick({"Torvex Arithmétiques", j.jeu}));
+    ASSERT_TRUE(p.pick({"Niveau", j.niveau}));
+    ASSERT_TRUE(p.pick({"Taille", "5x5"}));
+    auto jeu = std::dynamic_pointer_cast<Torvex::JeuDeco>(App().currentjeu);
+    ASSERT_TRUE(jeu);
+    auto w = p.game();
+    const double ww = static_cast<double>(w->Width());
+    const double wh = static_cast<double>(App().hheight) - kBordsEcran;
+    for (std::int64_t k = 0; k < 4; ++k) {
+      const Boite b = De(w->EditF(k));
+      EXPECT_TRUE(Dedans(b, ww, wh)) << "field " << k << " bottom " << b.y + b.h;
+    }
+    for (const auto& label : {jeu->resultatsColonnes->snl(0), jeu->resultatsLignes->snl(0)})
+      EXPECT_LE(Largeur(j.plusLarge, label->TextSize, true), jeu->cot - 2);
+  }
 }
 
 TEST(EcranGril, TheGridTheFieldsAndTheButtonsAreInViewApartAndFitTheirTexts) {

@@ -239,7 +239,9 @@ TEST(JeuGril, TheHelpShowsTheThreeFiguresApartInTheFiguresWindow) {
   const std::array<std::pair<int, int>, 3> tailles = {{{hw->Pic1->width(), hw->Pic1->height()},
                                                        {hw->Pic2->width(), hw->Pic2->height()},
                                                        {hw->Pic3->width(), hw->Pic3->height()}}};
-  for (const auto& [w, h] : {std::pair<int, int>{1366, 768}, {1920, 1080}}) {
+  // The wide screens leave the third picture least room below the first two.
+  for (const auto& [w, h] :
+       {std::pair<int, int>{1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1080}, {3440, 1440}}) {
     SCOPED_TRACE(testing::Message() << w << "x" << h);
     const auto places = HW2::Places(w, h, tailles);
     for (std::size_t i = 0; i < 3; ++i) {
