@@ -85,9 +85,11 @@ TEST(Shots, WritePictures) {
   const char* dir = std::getenv("TORVEX_SHOTS");
   if (!dir || !*dir) GTEST_SKIP() << "TORVEX_SHOTS names no folder";
   QDir().mkpath(dir);
+  // Each picture twice: as drawn on a plain screen, and on a screen of scale 2.
   const auto save = [&](const char* name, int w, int h,
                         const std::function<void(platform::Graphics&)>& draw) {
     EXPECT_TRUE(Draw(w, h, draw).save(QString(dir) + "/" + name)) << name;
+    EXPECT_TRUE(Draw(w, h, draw, 2).save(QString(dir) + "/x2_" + name)) << name;
   };
 
   Grille g({20, 20}, 3, 4, 60, 0.6, platform::kBlack, 0xFFFF00, 100, 100);
