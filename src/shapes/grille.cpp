@@ -1,5 +1,8 @@
 #include "shapes/grille.h"
 
+#include <cstdint>
+#include <string>
+
 #include "platform/text.h"
 #include "shapes/vide.h"
 
@@ -18,6 +21,24 @@ namespace {
 // centres digits of the games' sizes on the cell.
 constexpr double kLabelAuDessus = 12;
 constexpr int kAlignHautDesChiffres = 1;
+
+constexpr std::int64_t kCodeDeA = 65;
+constexpr std::int64_t kDernierCode = 0x10FFFF;
+
+/// The one-character text, in UTF-8, whose character code is 65 + v ("A" for 0); empty when that
+/// code names no character.
+std::string Lettre(std::int64_t v) {
+  if (v < -kCodeDeA || v > kDernierCode - kCodeDeA) return {};
+  const auto c = static_cast<std::uint32_t>(kCodeDeA + v);
+  if (c >= 0xD800 && c <= 0xDFFF) return {};
+  const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
+  if (c < 0x80) return std::string(1, byte(c));
+  if (c < 0x800) return {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))};
+  if (c < 0x10000)
+    return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+  return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+          byte(0x80 | (c & 0x3F))};
+}
 
 }  // namespace
 
@@ -110,7 +131,7 @@ void Grille::GarnirGrilleSymb(const platform::Ints2D& tab, double size, platform
       const std::int64_t v = tab(i, j);
       if (v == kVide) continue;
       auto& t = *sn(i, j);
-      t.Text = std::string(1, static_cast<char>('A' + v));
+      t.Text = Lettre(v);
       t.TextSize = size;
       t.FillColor = colour;
       t.TextFont = font;

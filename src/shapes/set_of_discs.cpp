@@ -43,8 +43,9 @@ std::int64_t SetOfDiscs::IdentifierDisque(const BasicPoint& p) const {
   std::int64_t hit = -1;
   double nearest = 0;
   for (std::int64_t i = 0; i < Cardinal; ++i) {
-    const double dist = p.Distance(Di(i)->center);
-    if (dist < Di(i)->rayon / 2 && (hit < 0 || dist < nearest)) {
+    const Disque& d = *Di(i);
+    const double dist = p.Distance(d.center);
+    if (dist < d.Width * d.Scale / 2 && (hit < 0 || dist < nearest)) {
       hit = i;
       nearest = dist;
     }

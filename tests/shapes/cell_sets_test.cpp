@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/array.h"
 #include "platform/errors.h"
 #include "shapes/grille.h"
@@ -134,10 +136,19 @@ TEST_F(GrilleTest, GarnirGrilleSymbWritesLettersAndSkipsEmptyCells) {
   tab(0, 1) = 3;
   tab(0, 2) = 25;
   tab(1, 0) = kVide;
+  // Character codes beyond ASCII are written as characters, not cut to a byte.
+  tab(0, 3) = 100;
+  tab(2, 0) = -1;
+  tab(2, 1) = 8299;
+  tab(2, 2) = std::numeric_limits<std::int64_t>::max();
   g.GarnirGrilleSymb(tab, 22, 0xFF0000, "Courier", false, true);
   EXPECT_EQ(g.sn(0, 0)->Text, "A");
   EXPECT_EQ(g.sn(0, 1)->Text, "D");
   EXPECT_EQ(g.sn(0, 2)->Text, "Z");
+  EXPECT_EQ(g.sn(0, 3)->Text, "\u00A5");
+  EXPECT_EQ(g.sn(2, 0)->Text, "@");
+  EXPECT_EQ(g.sn(2, 1)->Text, "\u20AC");
+  EXPECT_EQ(g.sn(2, 2)->Text, "");  // no such character
   EXPECT_EQ(g.sn(0, 0)->TextSize, 22);
   EXPECT_TRUE(g.sn(0, 0)->Italic);
   EXPECT_EQ(g.sn(1, 0)->Text, "10");  // kept with all its attributes
@@ -357,6 +368,13 @@ TEST(SetOfDiscs, OverlappingDrawingsGoToTheNearestCentre) {
     std::int64_t number;
   } cases[] = {{{118, 100}, 2}, {{112, 100}, 1}, {{115, 100}, 1}, {{145, 100}, 2}, {{146, 100}, 3}};
   for (const auto& c : cases) EXPECT_EQ(s.IdentifierDisque(c.p), c.number) << c.p.getString();
+}
+
+TEST(SetOfDiscs, DrawnDiscIsTheDiscAsItIsNowDrawn) {
+  SetOfDiscs s(Row(3, 50), 3, 40, 1.0, platform::kBlack, platform::kWhite, 100, 100);
+  s.Di(1)->update(60);                           // drawn larger, its zone unchanged
+  EXPECT_EQ(s.IdentifierDisque({122, 100}), 2);  // on disc 2's drawing, in disc 1's zone
+  EXPECT_EQ(s.IdentifierDisque({119, 100}), 1);  // on disc 1's drawing, just short of disc 2's
 }
 
 TEST(SetOfDiscs, ResultIsTheNumberWrittenOnTheDisc) {

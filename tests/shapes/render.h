@@ -20,10 +20,13 @@ inline void EnsureApp() {
   static QGuiApplication app(argc, argv);
 }
 
-/// An image of the given size on a white ground, drawn by `draw`.
-inline QImage Draw(int w, int h, const std::function<void(platform::Graphics&)>& draw) {
+/// An image of the given size on a white ground, drawn by `draw`; with a scale of 2 it has twice
+/// the pixels, as on a high-density screen, and the same coordinates.
+inline QImage Draw(int w, int h, const std::function<void(platform::Graphics&)>& draw,
+                   int scale = 1) {
   EnsureApp();
-  QImage img(w, h, QImage::Format_ARGB32);
+  QImage img(w * scale, h * scale, QImage::Format_ARGB32);
+  img.setDevicePixelRatio(scale);
   img.fill(Qt::white);
   QPainter p(&img);
   platform::Graphics g(p, w, h);

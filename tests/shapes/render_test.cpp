@@ -56,6 +56,16 @@ TEST(Labels, GridRowAndColumnNumbersSitOnTheirCells) {
   Colonne col({400, 20}, 3, 60, platform::kBlack, platform::kWhite, 100, 100);
   col.GarnirColonne({7, 42, 888}, 30, platform::kBlack, "Helvetica", true, false);
   for (int i = 0; i < 3; ++i) ExpectOnCell(*col.snl(i), Cell(col.Qu(i)->center, 60));
+
+  // The linked products' rows and columns of cells of 48 between the cells of its grid.
+  Ligne between({20, 360}, 3, 48, platform::kBlack, platform::kWhite, 0, 0);
+  between.GarnirLigne({12, 42, 81}, 30, platform::kBlack, "Helvetica", true, false);
+  Colonne under({300, 20}, 3, 48, platform::kBlack, platform::kWhite, 0, 0);
+  under.GarnirColonne({12, 42, 81}, 30, platform::kBlack, "Helvetica", true, false);
+  for (int i = 0; i < 3; ++i) {
+    ExpectOnCell(*between.snl(i), Cell(between.Qu(i)->center, 48));
+    ExpectOnCell(*under.snl(i), Cell(under.Qu(i)->center, 48));
+  }
 }
 
 TEST(Labels, SquareAndDiscNumbersSitOnTheirCells) {
@@ -75,9 +85,11 @@ TEST(Shots, WritePictures) {
   const char* dir = std::getenv("TORVEX_SHOTS");
   if (!dir || !*dir) GTEST_SKIP() << "TORVEX_SHOTS names no folder";
   QDir().mkpath(dir);
+  // Each picture twice: as drawn on a plain screen, and on a screen of scale 2.
   const auto save = [&](const char* name, int w, int h,
                         const std::function<void(platform::Graphics&)>& draw) {
     EXPECT_TRUE(Draw(w, h, draw).save(QString(dir) + "/" + name)) << name;
+    EXPECT_TRUE(Draw(w, h, draw, 2).save(QString(dir) + "/x2_" + name)) << name;
   };
 
   Grille g({20, 20}, 3, 4, 60, 0.6, platform::kBlack, 0xFFFF00, 100, 100);
