@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <array>
+#include <future>
 #include <string_view>
 
 #include "app/app.h"
@@ -79,13 +80,16 @@ platform::MenuItemPtr MainWindow::Credits() const {
 }
 
 void MainWindow::Layout() {
-  setBackdrop(GrandDe());
+  // The picture is decoded while the window measures its menus, which the first time waits for
+  // the system's fonts: the main window is up sooner.
+  auto backdrop = std::async(std::launch::async, [] { return GrandDe(); });
   setMenuBar(MainMenu::instance());
   setTitle("Untitled");
   setResizable(false);
   setMaximizeButton(false);
   setWidth(kWidth);
   setHeight(kHeight);
+  setBackdrop(backdrop.get());
 }
 
 void MainWindow::AddMenuHandlers() {
