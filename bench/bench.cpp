@@ -69,15 +69,15 @@ void NewPuzzle(benchmark::State& state, const char* id, std::int64_t taille, std
   w->Close();
 }
 
+/// A full repaint of a game's board; with no size or level code, of its empty green window.
 void Repaint(benchmark::State& state, const char* id, std::int64_t taille, std::int64_t niveau) {
   OpenWindow(Def(id));
   auto w = App().wnd;
-  if (id[0] != '-') {
+  App().currentjeu.reset();
+  if (taille > 0) {
     App().Taille = taille;
     App().niveau = niveau;
     Torvex::AfficherJeuAlea();
-  } else {
-    App().currentjeu.reset();  // the empty green window
   }
   QApplication::processEvents();
   for (auto _ : state) w->Refresh(true);
@@ -129,7 +129,7 @@ void RegisterAll() {
             ->Unit(benchmark::kMillisecond);
       }
   }
-  benchmark::RegisterBenchmark("Repaint/EmptyGreenWindow", Repaint, "-JeuHexa", 3, 3)
+  benchmark::RegisterBenchmark("Repaint/EmptyGreenWindow", Repaint, "JeuHexa", 0, 0)
       ->Unit(benchmark::kMillisecond);
   for (const auto& j : Torvex::kJeux)
     if (Torvex::JeuEnregistre(j.id))
