@@ -14,7 +14,8 @@ bool MemeImage(const ImageGril& image, std::int64_t a, std::int64_t b, std::int6
     for (int j = 0; j < kCoteFenetre; ++j) {
       const std::int64_t n = premier + i * largeur + j;
       const bool marque = n % a == 0 || n % b == 0;
-      if (marque != image[static_cast<std::size_t>(i * kCoteFenetre + j)]) return false;
+      if (marque != image[static_cast<std::size_t>(i) * kCoteFenetre + static_cast<std::size_t>(j)])
+        return false;
     }
   return true;
 }
@@ -36,7 +37,7 @@ ImageGril ImageFenetre(const FenetreGril& f) {
   ImageGril image;
   for (int i = 0; i < kCoteFenetre; ++i)
     for (int j = 0; j < kCoteFenetre; ++j)
-      image[static_cast<std::size_t>(i * kCoteFenetre + j)] =
+      image[static_cast<std::size_t>(i) * kCoteFenetre + static_cast<std::size_t>(j)] =
           Marque(f.nombre(i, j), f.a, f.b) != MarqueGril::Aucune;
   return image;
 }

@@ -190,8 +190,8 @@ std::int64_t JeuPrCub::sommetSous(std::int64_t x, std::int64_t y) {
     for (std::int64_t j = 0; j <= 1; ++j)
       for (std::int64_t k = 0; k <= 1; ++k) {
         const std::int64_t v = Products::Vertex(i, j, k);
-        const auto x0 = static_cast<std::int64_t>(bp(v).x - kCoteCible / 2);
-        const auto y0 = static_cast<std::int64_t>(bp(v).y - kCoteCible / 2);
+        const auto x0 = static_cast<std::int64_t>(bp(v).x - static_cast<double>(kCoteCible) / 2);
+        const auto y0 = static_cast<std::int64_t>(bp(v).y - static_cast<double>(kCoteCible) / 2);
         if (PointInSquare(x, y, x0, y0, kCoteCible)) return v;
       }
   return -1;
