@@ -4,19 +4,51 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/errors.h"
 #include "platform/font.h"
 
 namespace platform {
 
+namespace {
+struct FontKey {
+  std::string family;
+  int size;
+  bool bold, italic;
+  bool operator<(const FontKey& o) const {
+    return std::tie(family, size, bold, italic) < std::tie(o.family, o.size, o.bold, o.italic);
+  }
+};
+/// Fonts and their metrics, made once each: a board draws the same few fonts many times.
+std::map<FontKey, std::pair<QFont, QFontMetricsF>>& Fonts() {
+  static std::map<FontKey, std::pair<QFont, QFontMetricsF>> fonts;
+  return fonts;
+}
+const std::pair<QFont, QFontMetricsF>& CachedFont(const std::string& family, double pixelSize,
+                                                  bool bold, bool italic) {
+  const FontKey key{family, std::max(1, static_cast<int>(std::lround(pixelSize))), bold, italic};
+  auto it = Fonts().find(key);
+  if (it == Fonts().end()) {
+    QFont f(QString::fromStdString(family));
+    f.setPixelSize(key.size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setKerning(true);
+    it = Fonts().emplace(key, std::pair<QFont, QFontMetricsF>(f, QFontMetricsF(f))).first;
+  }
+  return it->second;
+}
+}  // namespace
+
 QFont MakeFont(const std::string& family, double pixelSize, bool bold, bool italic) {
-  QFont f(QString::fromStdString(family));
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-  f.setBold(bold);
-  f.setItalic(italic);
-  f.setKerning(true);
-  return f;
+  return CachedFont(family, pixelSize, bold, italic).first;
+}
+
+const QFontMetricsF& FontMetrics(const std::string& family, double pixelSize, bool bold,
+                                 bool italic) {
+  return CachedFont(family, pixelSize, bold, italic).second;
 }
 
 std::shared_ptr<Picture> Picture::Load(const std::string& path) {
@@ -74,7 +106,7 @@ void Graphics::drawString(const std::string& text, double x, double y) {
 }
 
 double Graphics::stringWidth(const std::string& text) const {
-  return QFontMetricsF(MakeFont(TextFont, TextSize, Bold, Italic))
+  return FontMetrics(TextFont, TextSize, Bold, Italic)
       .horizontalAdvance(QString::fromStdString(text));
 }
 

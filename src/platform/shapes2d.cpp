@@ -141,7 +141,7 @@ double TextShape::textWidth() const {
 void TextShape::renderLocal(QPainter& p) const {
   if (Text.empty()) return;
   const QFont f = MakeFont(TextFont, TextSize, Bold, Italic);
-  const QFontMetricsF m(f);
+  const QFontMetricsF& m = FontMetrics(TextFont, TextSize, Bold, Italic);
   const QString s = QString::fromStdString(Text);
   const double w = m.horizontalAdvance(s);
   double x = -w / 2;
