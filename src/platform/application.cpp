@@ -49,6 +49,8 @@ void InitGui(int& argc, char** argv) {
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   Gui() = new GuardedApplication(argc, argv);  // NOLINT: lives as long as the process
   QApplication::setApplicationName("Torvex");
+  // A steady caret: a blinking one would repaint the board under a field twice a second.
+  QApplication::setCursorFlashTime(0);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   // The toolkit's own texts (dialog buttons, field menus) in French.
   static QTranslator qtFrench;

@@ -18,8 +18,14 @@ TEST(Idle, AnIdleBoardIsNotRepainted) {
     ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
     ASSERT_TRUE(App().currentjeu);
     p.takeDialogs();
-    QTest::qWait(50);
     auto w = p.game();
+    // The paints that a new puzzle asks for (fields shown, focus) may come late on a busy
+    // machine: let them land, then watch an idle board.
+    for (int i = 0; i < 20; ++i) {
+      const auto seen = w->paintCount();
+      QTest::qWait(100);
+      if (w->paintCount() == seen) break;
+    }
     const auto before = w->paintCount();
     QTest::qWait(400);
     EXPECT_EQ(w->paintCount(), before);

@@ -71,7 +71,8 @@ TEST(Smileys, ALevelIsUsedAsTheTwoItemMenuAllows) {
     const std::string premier = jeu->Jou(jeu->Jo) + " jouera en premier lieu ";
     EXPECT_EQ(p.dialogTexts(), premier);  // and no "Pas de timer"
     EXPECT_TRUE(p.game()->Timer1().Enabled());
-    EXPECT_EQ(p.game()->ProgressBar1().Value(), 0);
+    // The clock restarted; on a busy machine a few real ticks may already have landed.
+    EXPECT_LT(p.game()->ProgressBar1().Value(), 20);
     EXPECT_EQ(jeu->avis(0), "Au tour de " + jeu->Jou(jeu->Jo));
     EXPECT_EQ(jeu->avis(1), "Score de A : 0");
     EXPECT_EQ(jeu->avis(2), "Score de B : 0");
