@@ -11,8 +11,6 @@ namespace Torvex {
 namespace {
 
 constexpr const char* kId = "JeuPrCro";
-constexpr double kCoteReserve = 40;
-constexpr double kTexteNombres = 30;
 constexpr double kTextePanneau = 25;
 constexpr double kTexteTitre = 30;
 constexpr double kTitreAuDessus = 20;

@@ -12,8 +12,6 @@ namespace Torvex {
 namespace {
 
 constexpr const char* kId = "JeuPrCub";
-constexpr double kCoteReserve = 40;
-constexpr double kTexteNombres = 30;
 constexpr double kDiametreSommet = 50;
 constexpr double kEtiquetteSousSommet = 10;
 /// Where the head of the cube's arrow sits along the diagonal, so that the vertex disc drawn

@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kId = "JeuPrLies";
 constexpr std::int64_t kNombresReserve = 10;
-constexpr double kCoteReserve = 40;
-constexpr double kTexteNombres = 30;
 /// Product cells are this part of a grid cell.
 constexpr double kCoteProduit = 0.6;
 /// The least gap between two products shown side by side.

@@ -18,6 +18,10 @@
 
 namespace Torvex {
 
+/// The side of a reserve cell and the size of the numbers on the boards, in pixels.
+constexpr double kCoteReserve = 40;
+constexpr double kTexteNombres = 30;
+
 class ProductGame : public Jeu {
  public:
   ProductGame();
