@@ -75,6 +75,7 @@ void Repaint(benchmark::State& state, const char* id, std::int64_t taille, std::
   auto w = App().wnd;
   App().currentjeu.reset();
   if (taille > 0) {
+    App().r.setSeed(1);  // the same board on every run
     App().Taille = taille;
     App().niveau = niveau;
     Torvex::AfficherJeuAlea();

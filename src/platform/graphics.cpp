@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <list>
 #include <map>
+#include <numbers>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/errors.h"
 #include "platform/font.h"
@@ -40,7 +43,147 @@ const std::pair<QFont, QFontMetricsF>& CachedFont(const std::string& family, dou
   }
   return it->second;
 }
+
+/// Pictures of the shapes drawn lately, each as it looks at one scale, rotation and fraction of
+/// a pixel: a board draws the same figures on every repaint, and copying their pixels is many
+/// times quicker than drawing their outlines again. A picture is found by the shape's whole
+/// description, so a shape that changes in any way is drawn anew.
+class ShapeCache {
+ public:
+  struct Picture {
+    QImage image;
+    int left = 0, top = 0;  // device pixels from the shape's origin
+    bool byItems = false;   // too large for one picture: its items have theirs
+  };
+
+  const Picture* find(const std::string& key) {
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second);
+    return &it->second->second;
+  }
+
+  const Picture* insert(const std::string& key, Picture pic) {
+    bytes_ += pic.image.sizeInBytes() + static_cast<qsizetype>(key.size());
+    order_.emplace_front(key, std::move(pic));
+    index_[key] = order_.begin();
+    while (bytes_ > kBudget && order_.size() > 1) {
+      const auto& last = order_.back();
+      bytes_ -= last.second.image.sizeInBytes() + static_cast<qsizetype>(last.first.size());
+      index_.erase(last.first);
+      order_.pop_back();
+    }
+    return &order_.front().second;
+  }
+
+  void clear() {
+    index_.clear();
+    order_.clear();
+    bytes_ = 0;
+  }
+
+  static constexpr qsizetype kBudget = qsizetype{32} << 20;
+  /// Larger shapes are drawn directly: their picture would push out all the others.
+  static constexpr double kLargest = static_cast<double>(kBudget) / 4;
+
+ private:
+  std::list<std::pair<std::string, Picture>> order_;  // most recently used first
+  std::unordered_map<std::string, std::list<std::pair<std::string, Picture>>::iterator> index_;
+  qsizetype bytes_ = 0;
+};
+
+ShapeCache& Cache() {
+  static ShapeCache cache;
+  return cache;
+}
+
+template <class T>
+void Put(std::string& out, const T& v) {
+  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+bool DrawCached(QPainter& p, const Shape& s, double dx, double dy);
+
+/// Draws a group too large for one picture item by item, each from its own picture.
+bool DrawItemsCached(QPainter& p, const Shape& s, double dx, double dy) {
+  const auto* group = dynamic_cast<const Group*>(&s);
+  if (!group) return false;
+  p.save();
+  p.translate(dx + s.X, dy + s.Y);
+  if (s.Rotation != 0) p.rotate(s.Rotation * 180.0 / std::numbers::pi);
+  if (s.Scale != 1.0) p.scale(s.Scale, s.Scale);
+  for (std::int64_t i = 0; i < group->count(); ++i)
+    if (const ShapePtr item = group->item(i))
+      if (!DrawCached(p, *item, 0, 0)) item->render(p, 0, 0);
+  p.restore();
+  return true;
+}
+
+/// Draws the shape from its cached picture, making the picture first when there is none.
+/// Returns false when the shape must be drawn directly.
+bool DrawCached(QPainter& p, const Shape& s, double dx, double dy) {
+  if (s.drawsInParentFrame() || p.opacity() != 1.0) return false;
+  const QTransform d = p.deviceTransform();
+  if (!d.isInvertible()) return false;
+  const QPointF at = d.map(QPointF(dx + s.X, dy + s.Y));
+  if (!std::isfinite(at.x()) || !std::isfinite(at.y())) return false;
+  const double ix = std::floor(at.x());
+  const double iy = std::floor(at.y());
+  const double fx = at.x() - ix;
+  const double fy = at.y() - iy;
+
+  std::string key;
+  key.reserve(512);
+  for (const double v : {d.m11(), d.m12(), d.m21(), d.m22(), fx, fy}) Put(key, v);
+  s.describe(key, false);
+
+  const ShapeCache::Picture* pic = Cache().find(key);
+  if (pic && pic->byItems) return DrawItemsCached(p, s, dx, dy);
+  if (!pic) {
+    const Box b = s.placedBox();
+    if (b.empty) return true;
+    const QTransform local(d.m11(), d.m12(), d.m21(), d.m22(), fx, fy);
+    const QRectF r = local.mapRect(QRectF(b.left, b.top, b.right - b.left, b.bottom - b.top))
+                         .adjusted(-2, -2, 2, 2);
+    if (!std::isfinite(r.left()) || !std::isfinite(r.top()) || !std::isfinite(r.right()) ||
+        !std::isfinite(r.bottom()))
+      return false;
+    if (r.width() * r.height() * 4 > ShapeCache::kLargest) {
+      if (!dynamic_cast<const Group*>(&s)) return false;
+      ShapeCache::Picture split;
+      split.byItems = true;
+      Cache().insert(key, std::move(split));
+      return DrawItemsCached(p, s, dx, dy);
+    }
+    ShapeCache::Picture made;
+    made.left = static_cast<int>(std::floor(r.left()));
+    made.top = static_cast<int>(std::floor(r.top()));
+    const int w = static_cast<int>(std::ceil(r.right())) - made.left;
+    const int h = static_cast<int>(std::ceil(r.bottom())) - made.top;
+    made.image = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    if (made.image.isNull()) return false;
+    made.image.fill(Qt::transparent);
+    {
+      QPainter ip(&made.image);
+      ip.setRenderHints(p.renderHints());
+      ip.setTransform(
+          QTransform(d.m11(), d.m12(), d.m21(), d.m22(), fx - made.left, fy - made.top));
+      s.render(ip, -s.X, -s.Y);
+    }
+    pic = Cache().insert(key, std::move(made));
+  }
+  p.save();
+  p.setWorldTransform(d.inverted() * p.worldTransform());  // device pixels, one for one
+  p.drawImage(QPointF(ix + pic->left, iy + pic->top), pic->image);
+  p.restore();
+  return true;
+}
+
 }  // namespace
+
+void ForgetShapePictures() {
+  Cache().clear();
+}
 
 QFont MakeFont(const std::string& family, double pixelSize, bool bold, bool italic) {
   return CachedFont(family, pixelSize, bold, italic).first;
@@ -84,12 +227,12 @@ void Graphics::applyFont() {
 }
 
 void Graphics::drawObject(const Shape& s, double x, double y) {
-  s.render(p_, x, y);
+  if (!DrawCached(p_, s, x, y)) s.render(p_, x, y);
 }
 
 void Graphics::drawObject(const ShapePtr& s, double x, double y) {
   if (!s) throw NilObjectException("Nil shape");
-  s->render(p_, x, y);
+  drawObject(*s, x, y);
 }
 
 void Graphics::drawPicture(const Picture& pic, double x, double y, double w, double h, double sx,

@@ -28,6 +28,9 @@ class Picture {
   std::unique_ptr<QImage> image_;
 };
 
+/// Drops the pictures kept of shapes drawn lately (they are made again when next drawn).
+void ForgetShapePictures();
+
 class Graphics {
  public:
   Graphics(QPainter& painter, double width, double height);

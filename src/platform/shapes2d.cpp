@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/array.h"
 #include "platform/font.h"
@@ -36,7 +37,75 @@ void SetPenBrush(QPainter& p, const Shape& s, bool filled = true) {
     p.setBrush(Qt::NoBrush);
 }
 
+template <class T>
+void Put(std::string& out, const T& v) {
+  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void PutText(std::string& out, const std::string& t) {
+  Put(out, t.size());
+  out += t;
+}
+
 }  // namespace
+
+void Box::add(double x, double y) {
+  if (empty) {
+    left = right = x;
+    top = bottom = y;
+    empty = false;
+    return;
+  }
+  left = std::min(left, x);
+  right = std::max(right, x);
+  top = std::min(top, y);
+  bottom = std::max(bottom, y);
+}
+
+void Box::add(const Box& b) {
+  if (b.empty) return;
+  add(b.left, b.top);
+  add(b.right, b.bottom);
+}
+
+void Box::grow(double m) {
+  if (empty) return;
+  left -= m;
+  top -= m;
+  right += m;
+  bottom += m;
+}
+
+void Shape::describe(std::string& out, bool withPlace) const {
+  if (withPlace) {
+    Put(out, X);
+    Put(out, Y);
+  }
+  Put(out, Scale);
+  Put(out, Rotation);
+  Put(out, FillColor);
+  Put(out, Fill);
+  Put(out, BorderColor);
+  Put(out, Border);
+  Put(out, BorderWidth);
+  describeLocal(out);
+}
+
+double Shape::borderMargin() const {
+  // A mitred corner reaches out up to the pen's width from the outline.
+  return Border > 0 && BorderWidth > 0 ? std::fabs(BorderWidth) : 0.0;
+}
+
+Box Shape::placedBox() const {
+  const Box b = localBox();
+  if (b.empty || drawsInParentFrame()) return b;
+  const double c = std::cos(Rotation) * Scale;
+  const double s = std::sin(Rotation) * Scale;
+  Box out;
+  for (const double x : {b.left, b.right})
+    for (const double y : {b.top, b.bottom}) out.add(c * x - s * y, s * x + c * y);
+  return out;
+}
 
 void Shape::render(QPainter& p, double dx, double dy) const {
   if (drawsInParentFrame()) {
@@ -71,17 +140,103 @@ void Group::renderLocal(QPainter& p) const {
     if (s) s->render(p, 0, 0);
 }
 
+void Group::describeLocal(std::string& out) const {
+  out += 'G';
+  Put(out, items_.size());
+  for (const auto& s : items_) {
+    if (s)
+      s->describe(out, true);
+    else
+      out += '0';
+  }
+}
+
+Box Group::localBox() const {
+  Box box;
+  for (const auto& s : items_) {
+    if (!s) continue;
+    const Box b = s->placedBox();
+    if (b.empty) continue;
+    box.add(b.left + s->X, b.top + s->Y);
+    box.add(b.right + s->X, b.bottom + s->Y);
+  }
+  return box;
+}
+
 void Figure::addLine(double x1, double y1, double x2, double y2) {
   if (pts_.empty()) pts_.emplace_back(static_cast<float>(x1), static_cast<float>(y1));
   pts_.emplace_back(static_cast<float>(x2), static_cast<float>(y2));
 }
 
+namespace {
+/// The figure's box when its outline is an upright rectangle (four corners, the first one
+/// possibly repeated at the end): such a figure is drawn through the painter's rectangle path.
+std::optional<QRectF> UprightRect(const std::vector<std::pair<float, float>>& pts) {
+  std::size_t n = pts.size();
+  if (n == 5 && pts[4] == pts[0]) n = 4;
+  if (n != 4) return std::nullopt;
+  // Sides alternate between horizontal and vertical, whichever comes first.
+  const bool firstHorizontal = pts[0].second == pts[1].second;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto& a = pts[i];
+    const auto& b = pts[(i + 1) % 4];
+    const bool horizontal = (i % 2 == 0) == firstHorizontal;
+    if (horizontal ? a.second != b.second || a.first == b.first
+                   : a.first != b.first || a.second == b.second)
+      return std::nullopt;
+  }
+  const auto [x0, x1] = std::minmax({pts[0].first, pts[1].first, pts[2].first});
+  const auto [y0, y1] = std::minmax({pts[0].second, pts[1].second, pts[2].second});
+  return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+}  // namespace
+
 void Figure::renderLocal(QPainter& p) const {
   if (pts_.size() < 2) return;
+  if (p.transform().type() <= QTransform::TxScale)
+    if (const auto box = UprightRect(pts_)) {
+      SetPenBrush(p, *this);
+      p.drawRect(*box);
+      return;
+    }
   QPolygonF poly;
   for (const auto& [x, y] : pts_) poly << QPointF(x, y);
   SetPenBrush(p, *this);
   p.drawPolygon(poly);
+}
+
+void Figure::describeLocal(std::string& out) const {
+  out += 'F';
+  Put(out, pts_.size());
+  for (const auto& pt : pts_) Put(out, pt);
+}
+
+Box Figure::localBox() const {
+  Box box;
+  for (const auto& [x, y] : pts_) box.add(x, y);
+  box.grow(borderMargin());
+  return box;
+}
+
+namespace {
+/// The box of an ellipse or rectangle of that size centred on the origin, border included.
+Box CentredBox(double w, double h, double margin) {
+  Box box;
+  box.add(-std::fabs(w) / 2, -std::fabs(h) / 2);
+  box.add(std::fabs(w) / 2, std::fabs(h) / 2);
+  box.grow(margin);
+  return box;
+}
+}  // namespace
+
+void Oval::describeLocal(std::string& out) const {
+  out += 'O';
+  Put(out, Width);
+  Put(out, Height);
+}
+
+Box Oval::localBox() const {
+  return CentredBox(Width, Height, borderMargin());
 }
 
 void Oval::renderLocal(QPainter& p) const {
@@ -109,6 +264,30 @@ void Arc::renderLocal(QPainter& p) const {
   }
 }
 
+void Arc::describeLocal(std::string& out) const {
+  out += 'A';
+  Put(out, Width);
+  Put(out, Height);
+  Put(out, StartAngle);
+  Put(out, ArcAngle);
+}
+
+Box Arc::localBox() const {
+  return CentredBox(Width, Height, borderMargin());
+}
+
+void RoundRect::describeLocal(std::string& out) const {
+  out += 'R';
+  Put(out, Width);
+  Put(out, Height);
+  Put(out, CornerWidth);
+  Put(out, CornerHeight);
+}
+
+Box RoundRect::localBox() const {
+  return CentredBox(Width, Height, borderMargin());
+}
+
 void RoundRect::renderLocal(QPainter& p) const {
   SetPenBrush(p, *this);
   const QRectF r(-Width / 2, -Height / 2, Width, Height);
@@ -119,6 +298,22 @@ void RoundRect::renderLocal(QPainter& p) const {
 }
 
 void Curve::renderLocal(QPainter&) const {}
+
+void Curve::describeLocal(std::string& out) const {
+  out += 'C';
+  Put(out, X2);
+  Put(out, Y2);
+}
+
+Box Curve::localBox() const {
+  // In the parent's frame, relative to (X, Y): the curve runs to its scaled far end.
+  Box box;
+  if (Border <= 0 || BorderWidth <= 0) return box;
+  box.add(0, 0);
+  box.add((X2 - X) * Scale, (Y2 - Y) * Scale);
+  box.grow(std::fabs(BorderWidth * Scale));
+  return box;
+}
 
 void Curve::renderParent(QPainter& p, double dx, double dy) const {
   if (Border <= 0 || BorderWidth <= 0) return;
@@ -136,6 +331,35 @@ void Curve::renderParent(QPainter& p, double dx, double dy) const {
 double TextShape::textWidth() const {
   return QFontMetricsF(MakeFont(TextFont, TextSize, Bold, Italic))
       .horizontalAdvance(QString::fromStdString(Text));
+}
+
+void TextShape::describeLocal(std::string& out) const {
+  out += 'T';
+  PutText(out, Text);
+  PutText(out, TextFont);
+  Put(out, TextSize);
+  Put(out, Bold);
+  Put(out, Italic);
+  Put(out, HorizontalAlignment);
+  Put(out, VerticalAlignment);
+}
+
+Box TextShape::localBox() const {
+  Box box;
+  if (Text.empty()) return box;
+  const QFontMetricsF& m = FontMetrics(TextFont, TextSize, Bold, Italic);
+  const double w = m.horizontalAdvance(QString::fromStdString(Text));
+  double x = -w / 2;
+  if (HorizontalAlignment == 0) x = 0;
+  if (HorizontalAlignment == 2) x = -w;
+  double y = 0;
+  if (VerticalAlignment == 1) y = m.capHeight();
+  if (VerticalAlignment == 2) y = m.capHeight() / 2;
+  box.add(x, y - m.ascent());
+  box.add(x + w, y + m.descent());
+  // Room for glyphs that reach beyond their advance, such as italics and accents.
+  box.grow(std::max(2.0, std::fabs(TextSize) / 4));
+  return box;
 }
 
 void TextShape::renderLocal(QPainter& p) const {

@@ -18,6 +18,16 @@ class QPainter;
 
 namespace platform {
 
+/// A box in a shape's frame; an empty box takes the first point added as it is.
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool empty = true;
+  void add(double x, double y);
+  void add(const Box& b);
+  /// Grows the box by m on every side.
+  void grow(double m);
+};
+
 class Shape {
  public:
   Shape() = default;
@@ -38,12 +48,25 @@ class Shape {
   /// Draws the shape at offset (dx, dy); the painter's frame is the parent's.
   void render(QPainter& p, double dx, double dy) const;
 
+  /// Appends to `out` everything that decides how the shape looks; its own X/Y only with
+  /// `withPlace`. Two shapes with the same description draw the same pixels.
+  void describe(std::string& out, bool withPlace) const;
+  /// A box holding all the shape's ink, in its parent's frame, relative to its X/Y.
+  [[nodiscard]] Box placedBox() const;
+  /// Straight curves are placed by both their ends and draw in their parent's frame.
+  [[nodiscard]] virtual bool drawsInParentFrame() const { return false; }
+
  protected:
   /// Draws the shape in its own frame (origin at X/Y, rotated and scaled).
   virtual void renderLocal(QPainter& p) const = 0;
-  /// Straight curves draw in the parent's frame and override render instead.
-  virtual bool drawsInParentFrame() const { return false; }
+  /// Straight curves draw in the parent's frame and override this instead.
   virtual void renderParent(QPainter&, double, double) const {}
+  /// A letter naming the kind of shape, then the fields of that kind.
+  virtual void describeLocal(std::string& out) const = 0;
+  /// A box holding the ink in the shape's own frame (before its scale and rotation).
+  [[nodiscard]] virtual Box localBox() const = 0;
+  /// The margin that the border adds around the outline, in the shape's frame.
+  [[nodiscard]] double borderMargin() const;
   friend class Group;
 };
 
@@ -61,6 +84,8 @@ class Group : public Shape {
 
  protected:
   void renderLocal(QPainter& p) const override;
+  void describeLocal(std::string& out) const override;
+  [[nodiscard]] Box localBox() const override;
 
  private:
   std::vector<ShapePtr> items_;
@@ -76,6 +101,8 @@ class Figure : public Shape {
 
  protected:
   void renderLocal(QPainter& p) const override;
+  void describeLocal(std::string& out) const override;
+  [[nodiscard]] Box localBox() const override;
 
  private:
   std::vector<std::pair<float, float>> pts_;
@@ -88,6 +115,8 @@ class Oval : public Shape {
 
  protected:
   void renderLocal(QPainter& p) const override;
+  void describeLocal(std::string& out) const override;
+  [[nodiscard]] Box localBox() const override;
 };
 
 /// A sector of an ellipse: the fill covers the sector, the border only its curved edge.
@@ -101,6 +130,8 @@ class Arc : public Shape {
 
  protected:
   void renderLocal(QPainter& p) const override;
+  void describeLocal(std::string& out) const override;
+  [[nodiscard]] Box localBox() const override;
 };
 
 class RoundRect : public Shape {
@@ -112,16 +143,20 @@ class RoundRect : public Shape {
 
  protected:
   void renderLocal(QPainter& p) const override;
+  void describeLocal(std::string& out) const override;
+  [[nodiscard]] Box localBox() const override;
 };
 
 class Curve : public Shape {
  public:
   double X2 = 0;
   double Y2 = 0;
+  [[nodiscard]] bool drawsInParentFrame() const override { return true; }
 
  protected:
   void renderLocal(QPainter& p) const override;
-  bool drawsInParentFrame() const override { return true; }
+  void describeLocal(std::string& out) const override;
+  [[nodiscard]] Box localBox() const override;
   void renderParent(QPainter& p, double dx, double dy) const override;
 };
 
@@ -147,6 +182,8 @@ class TextShape : public Shape {
 
  protected:
   void renderLocal(QPainter& p) const override;
+  void describeLocal(std::string& out) const override;
+  [[nodiscard]] Box localBox() const override;
 };
 
 }  // namespace platform

@@ -396,8 +396,32 @@ void TextField::applyStyle() {
 
 // ProgressBar ---------------------------------------------------------------------------------
 
+namespace {
+/// A flat bar: a framed groove and the part done in the highlight colour. It stands over the
+/// board, which is repainted under it, so it draws with a few rectangles.
+class FlatProgressBar : public QProgressBar {
+ public:
+  using QProgressBar::QProgressBar;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const auto group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QRect r = rect();
+    p.fillRect(r, palette().color(group, QPalette::Mid));
+    p.fillRect(r.adjusted(1, 1, -1, -1), palette().color(group, QPalette::Base));
+    const double span = maximum() - minimum();
+    if (span <= 0) return;
+    const int done = static_cast<int>(std::lround((r.width() - 2) * (value() - minimum()) / span));
+    if (done > 0)
+      p.fillRect(QRect(r.left() + 1, r.top() + 1, done, r.height() - 2),
+                 palette().color(group, QPalette::Highlight));
+  }
+};
+}  // namespace
+
 ProgressBar::ProgressBar(Window& owner, std::string name) : Control(owner, std::move(name), -1) {
-  auto* b = new QProgressBar(owner.surface());
+  auto* b = new FlatProgressBar(owner.surface());
   b->setTextVisible(false);
   attach(b);
   apply();
@@ -591,6 +615,7 @@ void Window::Close() {
   views_->frame = nullptr;
   auto& reg = Registry();
   std::erase(reg, self);
+  ForgetShapePictures();  // what the window drew is not seen again
 }
 
 bool Window::closeRequested() {
