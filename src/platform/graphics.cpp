@@ -84,7 +84,7 @@ class ShapeCache {
 
   static constexpr qsizetype kBudget = qsizetype{32} << 20;
   /// Larger shapes are drawn directly: their picture would push out all the others.
-  static constexpr double kLargest = static_cast<double>(kBudget) / 4;
+  static constexpr double kLargest = static_cast<double>(kBudget) / 8;
 
  private:
   std::list<std::pair<std::string, Picture>> order_;  // most recently used first
@@ -174,6 +174,9 @@ bool DrawCached(QPainter& p, const Shape& s, double dx, double dy) {
   }
   p.save();
   p.setWorldTransform(d.inverted() * p.worldTransform());  // device pixels, one for one
+  // Copied one for one, the picture needs no smoothing, and asking for it takes the painter
+  // off its fast path.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QPointF(ix + pic->left, iy + pic->top), pic->image);
   p.restore();
   return true;
