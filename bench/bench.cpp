@@ -23,6 +23,7 @@
 #include "install.h"
 #include "menus/menus.h"
 #include "platform/application.h"
+#include "platform/graphics.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -85,6 +86,24 @@ void Repaint(benchmark::State& state, const char* id, std::int64_t taille, std::
   w->Close();
 }
 
+/// A repaint of a board none of whose shapes has been drawn before, as after a new puzzle:
+/// every picture of a shape is made anew.
+void FirstRepaint(benchmark::State& state, const char* id, std::int64_t taille,
+                  std::int64_t niveau) {
+  OpenWindow(Def(id));
+  auto w = App().wnd;
+  App().r.setSeed(1);
+  App().Taille = taille;
+  App().niveau = niveau;
+  Torvex::AfficherJeuAlea();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    platform::ForgetShapePictures();
+    w->Refresh(true);
+  }
+  w->Close();
+}
+
 /// Resident memory of the process, in megabytes.
 double ResidentMB() {
   const auto status = platform::ReadTextFile("/proc/self/status");
@@ -136,6 +155,12 @@ void RegisterAll() {
     if (Torvex::JeuEnregistre(j.id))
       benchmark::RegisterBenchmark(("Repaint/" + std::string(j.id)).c_str(), Repaint, j.id.data(),
                                    2 + std::max(1, j.tailles.count),
+                                   2 + std::max(1, j.niveaux.count))
+          ->Unit(benchmark::kMillisecond);
+  for (const auto& j : Torvex::kJeux)
+    if (Torvex::JeuEnregistre(j.id))
+      benchmark::RegisterBenchmark(("FirstRepaint/" + std::string(j.id)).c_str(), FirstRepaint,
+                                   j.id.data(), 2 + std::max(1, j.tailles.count),
                                    2 + std::max(1, j.niveaux.count))
           ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("OpenAndClose/1000games", OpenAndClose)

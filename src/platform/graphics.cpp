@@ -47,13 +47,16 @@ const std::pair<QFont, QFontMetricsF>& CachedFont(const std::string& family, dou
 /// Pictures of the shapes drawn lately, each as it looks at one scale, rotation and fraction of
 /// a pixel: a board draws the same figures on every repaint, and copying their pixels is many
 /// times quicker than drawing their outlines again. A picture is found by the shape's whole
-/// description, so a shape that changes in any way is drawn anew.
+/// description, so a shape that changes in any way is drawn anew. A shape seen for the first
+/// time is drawn directly, and pictured when it is drawn again unchanged: a repaint after a
+/// change costs no more than drawing the board.
 class ShapeCache {
  public:
   struct Picture {
     QImage image;
     int left = 0, top = 0;  // device pixels from the shape's origin
     bool byItems = false;   // too large for one picture: its items have theirs
+    [[nodiscard]] bool made() const { return !image.isNull(); }
   };
 
   const Picture* find(const std::string& key) {
@@ -64,6 +67,11 @@ class ShapeCache {
   }
 
   const Picture* insert(const std::string& key, Picture pic) {
+    if (const auto old = index_.find(key); old != index_.end()) {
+      bytes_ -= old->second->second.image.sizeInBytes() + static_cast<qsizetype>(key.size());
+      order_.erase(old->second);
+      index_.erase(old);
+    }
     bytes_ += pic.image.sizeInBytes() + static_cast<qsizetype>(key.size());
     order_.emplace_front(key, std::move(pic));
     index_[key] = order_.begin();
@@ -139,7 +147,7 @@ bool DrawCached(QPainter& p, const Shape& s, double dx, double dy) {
 
   const ShapeCache::Picture* pic = Cache().find(key);
   if (pic && pic->byItems) return DrawItemsCached(p, s, dx, dy);
-  if (!pic) {
+  if (!pic || !pic->made()) {
     const Box b = s.placedBox();
     if (b.empty) return true;
     const QTransform local(d.m11(), d.m12(), d.m21(), d.m22(), fx, fy);
@@ -154,6 +162,10 @@ bool DrawCached(QPainter& p, const Shape& s, double dx, double dy) {
       split.byItems = true;
       Cache().insert(key, std::move(split));
       return DrawItemsCached(p, s, dx, dy);
+    }
+    if (!pic) {
+      Cache().insert(key, {});  // seen once
+      return false;
     }
     ShapeCache::Picture made;
     made.left = static_cast<int>(std::floor(r.left()));

@@ -65,9 +65,11 @@ constexpr int kRounding = 3;
 void ExpectSame(const Shape& s, double dx, double dy, int scale, const std::string& what) {
   const QImage direct = Direct(s, dx, dy, scale);
   ASSERT_NE(LargestDifference(direct, Blank(scale)), 0) << what << ": the case draws nothing";
-  // Twice: once making the picture, once from it.
-  EXPECT_LE(LargestDifference(direct, ThroughContext(s, dx, dy, scale)), kRounding) << what;
-  EXPECT_LE(LargestDifference(direct, ThroughContext(s, dx, dy, scale)), kRounding) << what;
+  // A shape seen the first time is drawn as itself; the second time its picture is made and
+  // copied; the third time the picture is only copied.
+  for (const char* time : {"first", "second", "third"})
+    EXPECT_LE(LargestDifference(direct, ThroughContext(s, dx, dy, scale)), kRounding)
+        << what << ", " << time << " time";
 }
 
 std::shared_ptr<Oval> Ring(double w, double h, double border) {
