@@ -5,6 +5,11 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <thread>
+
+#ifdef TORVEX_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "platform/errors.h"
 #include "platform/window.h"
@@ -45,6 +50,12 @@ void Application::Quit(int code) {
 
 void InitGui(int& argc, char** argv) {
   if (Gui()) return;
+#ifdef TORVEX_FONTCONFIG
+  // The system's font configuration takes as long to load as the toolkit takes to start, and
+  // the first window waits for both: load it alongside. The library guards its own start, so
+  // the toolkit asking for it meanwhile is safe. Joined when the program ends.
+  static std::jthread fonts([] { FcInit(); });
+#endif
   QApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   Gui() = new GuardedApplication(argc, argv);  // NOLINT: lives as long as the process
