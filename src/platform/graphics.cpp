@@ -91,7 +91,8 @@ class ShapeCache {
   }
 
   static constexpr qsizetype kBudget = qsizetype{32} << 20;
-  /// Larger shapes are drawn directly: their picture would push out all the others.
+  /// Pictures are kept up to this size: a larger group is drawn item by item, each from a
+  /// picture of its own, and a larger single shape directly.
   static constexpr double kLargest = static_cast<double>(kBudget) / 8;
 
  private:
