@@ -112,8 +112,8 @@ double ResidentMB() {
   return at == std::string::npos ? 0 : std::atof(status->c_str() + at + 6) / 1024.0;
 }
 
-/// Opens a game window, starts a puzzle and closes the window, over and over through all the
-/// games: the resident memory after 100 rounds and after all of them.
+/// Opens a game window, starts a puzzle, repaints it and closes the window, over and over
+/// through all the games: the resident memory after 100 rounds and after all of them.
 void OpenAndClose(benchmark::State& state) {
   std::size_t round = 0;
   double after100 = 0;
@@ -121,6 +121,10 @@ void OpenAndClose(benchmark::State& state) {
     const auto& j = Torvex::kJeux[round % Torvex::kJeux.size()];
     OpenWindow(j);
     Torvex::AfficherJeuAlea();
+    // Seen twice, as a player sees a board: the pictures of its shapes are made.
+    QApplication::processEvents();
+    App().wnd->Refresh(true);
+    App().wnd->Refresh(true);
     App().wnd->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (++round == 100) after100 = ResidentMB();
