@@ -333,6 +333,16 @@ double TextShape::textWidth() const {
       .horizontalAdvance(QString::fromStdString(Text));
 }
 
+std::pair<double, double> TextShape::baselineStart(const QFontMetricsF& m, double width) const {
+  double x = -width / 2;
+  if (HorizontalAlignment == 0) x = 0;
+  if (HorizontalAlignment == 2) x = -width;
+  double y = 0;
+  if (VerticalAlignment == 1) y = m.capHeight();
+  if (VerticalAlignment == 2) y = m.capHeight() / 2;
+  return {x, y};
+}
+
 void TextShape::describeLocal(std::string& out) const {
   out += 'T';
   PutText(out, Text);
@@ -349,12 +359,7 @@ Box TextShape::localBox() const {
   if (Text.empty()) return box;
   const QFontMetricsF& m = FontMetrics(TextFont, TextSize, Bold, Italic);
   const double w = m.horizontalAdvance(QString::fromStdString(Text));
-  double x = -w / 2;
-  if (HorizontalAlignment == 0) x = 0;
-  if (HorizontalAlignment == 2) x = -w;
-  double y = 0;
-  if (VerticalAlignment == 1) y = m.capHeight();
-  if (VerticalAlignment == 2) y = m.capHeight() / 2;
+  const auto [x, y] = baselineStart(m, w);
   box.add(x, y - m.ascent());
   box.add(x + w, y + m.descent());
   // Room for glyphs that reach beyond their advance, such as italics and accents.
@@ -367,13 +372,7 @@ void TextShape::renderLocal(QPainter& p) const {
   const QFont f = MakeFont(TextFont, TextSize, Bold, Italic);
   const QFontMetricsF& m = FontMetrics(TextFont, TextSize, Bold, Italic);
   const QString s = QString::fromStdString(Text);
-  const double w = m.horizontalAdvance(s);
-  double x = -w / 2;
-  if (HorizontalAlignment == 0) x = 0;
-  if (HorizontalAlignment == 2) x = -w;
-  double y = 0;
-  if (VerticalAlignment == 1) y = m.capHeight();
-  if (VerticalAlignment == 2) y = m.capHeight() / 2;
+  const auto [x, y] = baselineStart(m, m.horizontalAdvance(s));
   p.setFont(f);
   p.setPen(WithOpacity(FillColor, Fill > 0 ? Fill : 100));
   p.drawText(QPointF(x, y), s);

@@ -10,11 +10,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
 
 class QPainter;
+class QFontMetricsF;
 
 namespace platform {
 
@@ -184,6 +186,10 @@ class TextShape : public Shape {
   void renderLocal(QPainter& p) const override;
   void describeLocal(std::string& out) const override;
   [[nodiscard]] Box localBox() const override;
+
+ private:
+  /// Where the text of that width starts on its baseline, by the alignments.
+  [[nodiscard]] std::pair<double, double> baselineStart(const QFontMetricsF& m, double width) const;
 };
 
 }  // namespace platform
