@@ -167,12 +167,7 @@ void JeuPrCro::fillGrid() {
 }
 
 bool JeuPrCro::MouseDown(std::int64_t x, std::int64_t y) {
-  recoverHand();
-  const std::int64_t k = G2->MouseInLigne(static_cast<double>(x), static_cast<double>(y));
-  if (k != -1) {
-    takeFromReserve(k, x, y);
-    return true;
-  }
+  if (pressOnReserve(x, y)) return true;
   const auto cell = G1->MouseInGrille(static_cast<double>(x), static_cast<double>(y));
   const auto i = static_cast<std::int64_t>(cell.x);
   const auto j = static_cast<std::int64_t>(cell.y);

@@ -196,12 +196,7 @@ std::int64_t JeuPrCub::sommetSous(std::int64_t x, std::int64_t y) {
 }
 
 bool JeuPrCub::MouseDown(std::int64_t x, std::int64_t y) {
-  recoverHand();
-  const std::int64_t c = G2->MouseInLigne(static_cast<double>(x), static_cast<double>(y));
-  if (c >= 0 && c < G2->Cardinal) {
-    takeFromReserve(c, x, y);
-    return true;
-  }
+  if (pressOnReserve(x, y)) return true;
   const std::int64_t v = sommetSous(x, y);
   if (v >= 0 && data(v) != Products::kVide) {
     take(data(v), x, y);

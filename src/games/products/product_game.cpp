@@ -48,6 +48,14 @@ void ProductGame::recoverHand() {
   sendHome(v);
 }
 
+bool ProductGame::pressOnReserve(std::int64_t x, std::int64_t y) {
+  recoverHand();
+  const std::int64_t k = G2->MouseInLigne(static_cast<double>(x), static_cast<double>(y));
+  if (k < 0 || k >= G2->Cardinal) return false;
+  takeFromReserve(k, x, y);
+  return true;
+}
+
 void ProductGame::take(std::int64_t v, std::int64_t x, std::int64_t y) {
   travel = v;
   auto* label = etiquetteMain();

@@ -45,6 +45,9 @@ class ProductGame : public Jeu {
   /// A press that arrives while a number is still in hand (its release never came): that number
   /// goes home first, so that it is neither lost nor doubled.
   void recoverHand();
+  /// The start of every press: the number in hand goes home first, then a press on a reserve
+  /// cell takes that cell's number. True when it did.
+  bool pressOnReserve(std::int64_t x, std::int64_t y);
   /// Puts v in hand, shown under the pointer at (x, y); kVide leaves the hand empty.
   void take(std::int64_t v, std::int64_t x, std::int64_t y);
   /// Takes what reserve cell k shows. A limited reserve is left empty there; an unlimited one
