@@ -1,14 +1,21 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <memory>
 #include <thread>
 
 #ifdef TORVEX_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
+#ifdef TORVEX_SESSION_BUS
+#include <QDBusConnection>
 #endif
 
 #include "platform/errors.h"
@@ -29,6 +36,53 @@ class GuardedApplication : public QApplication {
       ReportError(*CurrentAsRuntime());
       return false;
     }
+  }
+};
+
+/// One of the style's own icons, made the first time it is drawn or measured.
+class DeferredStyleIcon : public QIconEngine {
+ public:
+  DeferredStyleIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  QIconEngine* clone() const override { return new DeferredStyleIcon(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (!made_ && style_) icon_ = style_->standardIcon(which_);
+    made_ = true;
+    return icon_;
+  }
+  QPointer<QStyle> style_;
+  QStyle::StandardPixmap which_;
+  bool made_ = false;
+  QIcon icon_;
+};
+
+/// The toolkit's own style, but that the arrow shown when a menu bar overflows is made only when
+/// it is first drawn. Every menu bar asks for that arrow as it is made, and reading its pictures
+/// the toolkit's way loads every picture format the toolkit knows: a window would wait for that.
+class ToolkitStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+      return QIcon(new DeferredStyleIcon(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
   }
 };
 
@@ -56,10 +110,20 @@ void InitGui(int& argc, char** argv) {
   // the toolkit asking for it meanwhile is safe. Joined when the program ends.
   static std::jthread fonts([] { FcInit(); });
 #endif
+  // Menus are always drawn in the window; a menu bar that may go to the desktop's own would ask
+  // the desktop's message bus as it is made, which can take longer than making the window.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   Gui() = new GuardedApplication(argc, argv);  // NOLINT: lives as long as the process
+#ifdef TORVEX_SESSION_BUS
+  // The first window shown on a desktop asks the desktop's message bus whether a screen reader
+  // is running, and waits for the connection: open it alongside the window's making.
+  if (const QString p = QGuiApplication::platformName(); p == "xcb" || p.startsWith("wayland"))
+    static std::jthread bus([] { (void)QDBusConnection::sessionBus().isConnected(); });
+#endif
   QApplication::setApplicationName("Torvex");
+  QApplication::setStyle(new ToolkitStyle);  // NOLINT: the application owns its style
   // A steady caret: a blinking one would repaint the board under a field twice a second.
   QApplication::setCursorFlashTime(0);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -1,7 +1,9 @@
 #include "platform/graphics.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <cmath>
 #include <list>
@@ -211,8 +213,13 @@ const QFontMetricsF& FontMetrics(const std::string& family, double pixelSize, bo
 }
 
 std::shared_ptr<Picture> Picture::Load(const std::string& path) {
-  auto img = std::make_unique<QImage>();
-  if (!img->load(QString::fromStdString(path)) || img->isNull()) return nullptr;
+  const QString file = QString::fromStdString(path);
+  // Read as the file's name says first: guessing from the content loads every picture format
+  // the toolkit knows, which costs more than reading the picture. Guessed only if that fails.
+  QImageReader named(file, QFileInfo(file).suffix().toLatin1());
+  named.setAutoDetectImageFormat(false);
+  auto img = std::make_unique<QImage>(named.read());
+  if (img->isNull() && (!img->load(file) || img->isNull())) return nullptr;
   return std::make_shared<Picture>(std::move(img));
 }
 

@@ -5,13 +5,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/graphics.h"
 #include "platform/shapes2d.h"
 #include "platform/window.h"
 
@@ -157,4 +163,45 @@ TEST(Shapes2D, TheDefaultTextFontFitsTheLongestStatusText) {
   t.TextSize = 30;
   EXPECT_LE(t.textWidth(), 320.0);
   EXPECT_GT(t.textWidth(), 200.0);
+}
+
+TEST(Style, TheMenuBarOverflowArrowsAreTheStylesOwnWhenDrawn) {
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_TRUE(style);
+  for (auto which :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QIcon made = style->standardIcon(which);
+    const QIcon own = style->baseStyle()->standardIcon(which);
+    ASSERT_FALSE(own.availableSizes().isEmpty());
+    EXPECT_EQ(made.availableSizes(), own.availableSizes());
+    for (int size : {8, 16, 32}) {
+      const QImage a = made.pixmap(size).toImage(), b = own.pixmap(size).toImage();
+      EXPECT_FALSE(a.isNull());
+      EXPECT_EQ(a, b) << "size " << size;
+    }
+  }
+  // Any other icon is the style's own, made at once.
+  EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(),
+            style->baseStyle()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
+}
+
+TEST(Pictures, ReadAsNamedOrElseByTheirContent) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("torvex_pictures_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string png = std::string(TORVEX_TEST_RESOURCES) + "/GrandDe.png";
+  std::filesystem::copy_file(png, dir / "misnamed.jpg",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(dir / "broken.png") << "not a picture";
+
+  const auto named = platform::Picture::Load(png);
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->width(), 604);
+  EXPECT_EQ(named->height(), 387);
+  const auto misnamed = platform::Picture::Load((dir / "misnamed.jpg").string());
+  ASSERT_TRUE(misnamed);
+  EXPECT_EQ(misnamed->image(), named->image());
+  EXPECT_EQ(platform::Picture::Load((dir / "broken.png").string()), nullptr);
+  EXPECT_EQ(platform::Picture::Load((dir / "absent.png").string()), nullptr);
+  std::filesystem::remove_all(dir);
 }
