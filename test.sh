@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds the tests under the address and undefined-behaviour sanitizers,
-# runs them without a display, then plays the real program in a virtual screen.
+# Checks the formatting, builds the tests and the benchmark under the address and
+# undefined-behaviour sanitizers, runs the tests without a display, then plays the real program
+# in a virtual screen. The benchmark is run by hand, from the release build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
