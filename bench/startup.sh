@@ -2,9 +2,13 @@
 # Times the release program's start against an empty Qt window, in a virtual 1920x1080 screen
 # with a window manager and, where the system has one, a session message bus, as on a desktop:
 # from launch to the main window mapped and drawn, and the resident memory once it is up.
-#   bench/startup.sh [runs]        (after: cmake --preset release && cmake --build --preset release)
+# With --cold (as root), the file cache is emptied before every launch, as at the first start of
+# the day.
+#   bench/startup.sh [--cold] [runs]   (after: cmake --preset release && cmake --build --preset release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+cold=()
+[ "${1:-}" = --cold ] && { cold=(--cold); shift; }
 runs=${1:-31}
 tools=build/release/bench/startup
 for f in "$tools/first_window" "$tools/empty_window" build/release/torvex; do
@@ -35,5 +39,5 @@ export XDG_RUNTIME_DIR=$work
 
 bus=()
 command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
-"${bus[@]}" "$tools/first_window" "$runs" "exec $tools/empty_window" "exec build/release/torvex" \
+"${bus[@]}" "$tools/first_window" "${cold[@]}" "$runs" "exec $tools/empty_window" "exec build/release/torvex" \
   2> >(grep -v "^dbus-daemon" >&2)

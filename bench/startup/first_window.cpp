@@ -3,7 +3,9 @@
 // Launches are interleaved, so that a change in the machine's load falls on every program alike.
 // Prints, for each command, the median and quartiles of both times, the median resident memory a
 // quarter of a second after the window is drawn, and each median over the first command's.
-//   first_window RUNS 'command' ['command' ...]
+// With --cold, the system's file cache is emptied before every launch (this needs root), as for
+// the first start after the machine's.
+//   first_window [--cold] RUNS 'command' ['command' ...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -68,6 +70,17 @@ struct Runs {
   std::vector<double> mapped, drawn, resident;
 };
 
+/// Writes the system's dirty pages out and drops its file cache; false when not allowed.
+bool DropFileCache() {
+  sync();
+  std::ofstream drop("/proc/sys/vm/drop_caches");
+  drop << "3\n";
+  drop.close();
+  if (!drop) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the disk settle
+  return true;
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -82,8 +95,13 @@ void Quartiles(std::vector<double> v, const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool cold = argc > 1 && std::string(argv[1]) == "--cold";
+  if (cold) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: first_window RUNS 'command' ['command' ...]\n");
+    std::fprintf(stderr, "usage: first_window [--cold] RUNS 'command' ['command' ...]\n");
     return 2;
   }
   const int runs = std::max(1, std::atoi(argv[1]));
@@ -96,6 +114,10 @@ int main(int argc, char** argv) {
   std::vector<Runs> results(argc - 2);
   for (int r = 0; r < runs; ++r) {
     for (int c = 0; c < argc - 2; ++c) {
+      if (cold && !DropFileCache()) {
+        std::fprintf(stderr, "first_window: --cold needs the right to drop the file cache\n");
+        return 1;
+      }
       XSync(d, True);  // forget what earlier runs left
       const auto t0 = Clock::now();
       const pid_t pid = fork();
