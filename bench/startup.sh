@@ -14,27 +14,10 @@ tools=build/release/bench/startup
 for f in "$tools/first_window" "$tools/empty_window" build/release/torvex; do
   [ -x "$f" ] || { echo "$f is missing: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
 done
-work=$(mktemp -d)
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
-cleanup() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+source scripts/virtual_screen.sh
+trap stop_virtual_screen EXIT
 # A black screen (-br): a window counts as drawn when the pixel at its centre leaves black.
-Xvfb "$display" -screen 0 1920x1080x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-sleep 0.5
+start_virtual_screen 1920x1080 -br
 export XDG_RUNTIME_DIR=$work
 
 bus=()

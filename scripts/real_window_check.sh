@@ -5,28 +5,13 @@
 # game shows a puzzle and the program ends by itself with exit code 0.
 set -euo pipefail
 binary=${1:?usage: real_window_check.sh path/to/torvex}
-work=$(mktemp -d)
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
-
+source "$(dirname "$0")/virtual_screen.sh"
 cleanup() {
   [ -n "${prog:-}" ] && kill "$prog" 2>/dev/null || true
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  stop_virtual_screen
 }
 trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-sleep 0.5
+start_virtual_screen 1366x768
 
 # The sanitizers' leak check reports the system's font library; the program's own faults fail.
 ASAN_OPTIONS=detect_leaks=0 "$binary" >"$work/torvex.log" 2>&1 &

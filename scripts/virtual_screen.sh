@@ -1,0 +1,26 @@
+# Sourced by the scripts that play a program in a virtual screen.
+#   start_virtual_screen WIDTHxHEIGHT [Xvfb option ...]
+# starts Xvfb on a free display with a window manager, exports DISPLAY, and makes a work folder
+# named by $work for the logs; stop_virtual_screen ends both and removes the folder.
+start_virtual_screen() {
+  work=$(mktemp -d)
+  local display="" n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
+  [ -n "$display" ] || { echo "no free display number" >&2; return 1; }
+  Xvfb "$display" -screen 0 "${1}x24" "${@:2}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >"$work/wm.log" 2>&1 &
+  wm=$!
+  sleep 0.5
+}
+
+stop_virtual_screen() {
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "${work:-}" ] && rm -rf "$work"
+  return 0
+}
