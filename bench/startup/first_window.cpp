@@ -3,8 +3,8 @@
 // Launches are interleaved, so that a change in the machine's load falls on every program alike.
 // Prints, for each command, the median and quartiles of both times, the median resident memory a
 // quarter of a second after the window is drawn, and each median over the first command's.
-// With --cold, the system's file cache is emptied before every launch (this needs root), as for
-// the first start after the machine's.
+// With --cold, the system's file cache is emptied before every launch (this needs root), as at
+// the first start after the machine has started.
 //   first_window [--cold] RUNS 'command' ['command' ...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
