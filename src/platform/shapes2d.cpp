@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 
 #include "platform/array.h"
 #include "platform/font.h"
@@ -37,14 +38,22 @@ void SetPenBrush(QPainter& p, const Shape& s, bool filled = true) {
     p.setBrush(Qt::NoBrush);
 }
 
+/// Appends a field to a shape's description: a plain value as its bytes, a text as its length
+/// and then its characters, so that no two different shapes describe themselves alike.
 template <class T>
-void Put(std::string& out, const T& v) {
+void PutOne(std::string& out, const T& v) {
+  static_assert(std::is_trivially_copyable_v<T>);
   out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-void PutText(std::string& out, const std::string& t) {
-  Put(out, t.size());
+void PutOne(std::string& out, const std::string& t) {
+  PutOne(out, t.size());
   out += t;
+}
+
+template <class... T>
+void Put(std::string& out, const T&... fields) {
+  (PutOne(out, fields), ...);
 }
 
 }  // namespace
@@ -78,16 +87,9 @@ void Box::grow(double m) {
 
 void Shape::describe(std::string& out, bool withPlace) const {
   if (withPlace) {
-    Put(out, X);
-    Put(out, Y);
+    Put(out, X, Y);
   }
-  Put(out, Scale);
-  Put(out, Rotation);
-  Put(out, FillColor);
-  Put(out, Fill);
-  Put(out, BorderColor);
-  Put(out, Border);
-  Put(out, BorderWidth);
+  Put(out, Scale, Rotation, FillColor, Fill, BorderColor, Border, BorderWidth);
   describeLocal(out);
 }
 
@@ -208,7 +210,7 @@ void Figure::renderLocal(QPainter& p) const {
 void Figure::describeLocal(std::string& out) const {
   out += 'F';
   Put(out, pts_.size());
-  for (const auto& pt : pts_) Put(out, pt);
+  for (const auto& [x, y] : pts_) Put(out, x, y);
 }
 
 Box Figure::localBox() const {
@@ -231,8 +233,7 @@ Box CentredBox(double w, double h, double margin) {
 
 void Oval::describeLocal(std::string& out) const {
   out += 'O';
-  Put(out, Width);
-  Put(out, Height);
+  Put(out, Width, Height);
 }
 
 Box Oval::localBox() const {
@@ -266,10 +267,7 @@ void Arc::renderLocal(QPainter& p) const {
 
 void Arc::describeLocal(std::string& out) const {
   out += 'A';
-  Put(out, Width);
-  Put(out, Height);
-  Put(out, StartAngle);
-  Put(out, ArcAngle);
+  Put(out, Width, Height, StartAngle, ArcAngle);
 }
 
 Box Arc::localBox() const {
@@ -278,10 +276,7 @@ Box Arc::localBox() const {
 
 void RoundRect::describeLocal(std::string& out) const {
   out += 'R';
-  Put(out, Width);
-  Put(out, Height);
-  Put(out, CornerWidth);
-  Put(out, CornerHeight);
+  Put(out, Width, Height, CornerWidth, CornerHeight);
 }
 
 Box RoundRect::localBox() const {
@@ -301,8 +296,7 @@ void Curve::renderLocal(QPainter&) const {}
 
 void Curve::describeLocal(std::string& out) const {
   out += 'C';
-  Put(out, X2);
-  Put(out, Y2);
+  Put(out, X2, Y2);
 }
 
 Box Curve::localBox() const {
@@ -345,13 +339,7 @@ std::pair<double, double> TextShape::baselineStart(const QFontMetricsF& m, doubl
 
 void TextShape::describeLocal(std::string& out) const {
   out += 'T';
-  PutText(out, Text);
-  PutText(out, TextFont);
-  Put(out, TextSize);
-  Put(out, Bold);
-  Put(out, Italic);
-  Put(out, HorizontalAlignment);
-  Put(out, VerticalAlignment);
+  Put(out, Text, TextFont, TextSize, Bold, Italic, HorizontalAlignment, VerticalAlignment);
 }
 
 Box TextShape::localBox() const {

@@ -184,9 +184,15 @@ TEST(ShapePictures, FollowEveryChange) {
   auto inner = std::static_pointer_cast<Group>(board->item(4));
   auto word = std::static_pointer_cast<TextShape>(inner->item(1));
   auto needle = std::static_pointer_cast<Figure>(board->item(3));
+  auto veil = std::static_pointer_cast<RoundRect>(board->item(1));
+  auto arc = std::static_pointer_cast<Arc>(board->item(2));
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a nested colour", [&] { word->FillColor = RGB(255, 0, 0); }},
       {"a nested text", [&] { word->Text = "Autre texte"; }},
+      {"a nested text made bold", [&] { word->Bold = true; }},
+      {"an arc's angle", [&] { arc->ArcAngle = 1.5; }},
+      {"a rounded corner", [&] { veil->CornerWidth = veil->CornerHeight = 24; }},
+      {"a border's width", [&] { veil->BorderWidth = 7; }},
       {"a nested size", [&] { inner->Scale = 1.2; }},
       {"an item's place", [&] { board->item(0)->X += 15; }},
       {"an item's opacity", [&] { board->item(1)->Fill = 100; }},
