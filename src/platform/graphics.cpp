@@ -12,6 +12,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/description.h"
 #include "platform/errors.h"
 #include "platform/font.h"
 
@@ -108,11 +109,6 @@ ShapeCache& Cache() {
   return cache;
 }
 
-template <class T>
-void Put(std::string& out, const T& v) {
-  out.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
 bool DrawCached(QPainter& p, const Shape& s, double dx, double dy);
 
 /// Draws a group too large for one picture item by item, each from its own picture.
@@ -145,7 +141,7 @@ bool DrawCached(QPainter& p, const Shape& s, double dx, double dy) {
 
   std::string key;
   key.reserve(512);
-  for (const double v : {d.m11(), d.m12(), d.m21(), d.m22(), fx, fy}) Put(key, v);
+  description::Put(key, d.m11(), d.m12(), d.m21(), d.m22(), fx, fy);
   s.describe(key, false);
 
   const ShapeCache::Picture* pic = Cache().find(key);

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <type_traits>
 
 #include "platform/array.h"
+#include "platform/description.h"
 #include "platform/font.h"
 
 namespace platform {
@@ -38,23 +38,7 @@ void SetPenBrush(QPainter& p, const Shape& s, bool filled = true) {
     p.setBrush(Qt::NoBrush);
 }
 
-/// Appends a field to a shape's description: a plain value as its bytes, a text as its length
-/// and then its characters, so that no two different shapes describe themselves alike.
-template <class T>
-void PutOne(std::string& out, const T& v) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  out.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-void PutOne(std::string& out, const std::string& t) {
-  PutOne(out, t.size());
-  out += t;
-}
-
-template <class... T>
-void Put(std::string& out, const T&... fields) {
-  (PutOne(out, fields), ...);
-}
+using description::Put;
 
 }  // namespace
 
