@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include <array>
-#include <future>
 #include <string_view>
 
 #include "app/app.h"
@@ -50,7 +49,8 @@ constexpr std::array<CreditLine, 15> kCredits = {{
 
 std::shared_ptr<platform::Picture> GrandDe() {
   static std::shared_ptr<platform::Picture> cache;
-  if (!cache) cache = platform::Picture::Load(platform::Resource("GrandDe.png"));
+  // Read while the main window is made and shown: it is first needed when the window is drawn.
+  if (!cache) cache = platform::Picture::LoadInBackground(platform::Resource("GrandDe.png"));
   return cache;
 }
 
@@ -80,16 +80,13 @@ platform::MenuItemPtr MainWindow::Credits() const {
 }
 
 void MainWindow::Layout() {
-  // The picture is decoded while the window measures its menus, which the first time waits for
-  // the system's fonts: the main window is up sooner.
-  auto backdrop = std::async(std::launch::async, [] { return GrandDe(); });
+  setBackdrop(GrandDe());
   setMenuBar(MainMenu::instance());
   setTitle("Untitled");
   setResizable(false);
   setMaximizeButton(false);
   setWidth(kWidth);
   setHeight(kHeight);
-  setBackdrop(backdrop.get());
 }
 
 void MainWindow::AddMenuHandlers() {

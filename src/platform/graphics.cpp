@@ -208,24 +208,46 @@ const QFontMetricsF& FontMetrics(const std::string& family, double pixelSize, bo
   return CachedFont(family, pixelSize, bold, italic).second;
 }
 
-std::shared_ptr<Picture> Picture::Load(const std::string& path) {
-  const QString file = QString::fromStdString(path);
+namespace {
+/// The picture in the file, or null when it cannot be read.
+std::unique_ptr<QImage> ReadPicture(const QString& file) {
   // Read as the file's name says first: guessing from the content loads every picture format
   // the toolkit knows, which costs more than reading the picture. Guessed only if that fails.
   QImageReader named(file, QFileInfo(file).suffix().toLatin1());
   named.setAutoDetectImageFormat(false);
   auto img = std::make_unique<QImage>(named.read());
   if (img->isNull() && (!img->load(file) || img->isNull())) return nullptr;
-  return std::make_shared<Picture>(std::move(img));
+  return img;
+}
+}  // namespace
+
+std::shared_ptr<Picture> Picture::Load(const std::string& path) {
+  auto img = ReadPicture(QString::fromStdString(path));
+  return img ? std::make_shared<Picture>(std::move(img)) : nullptr;
+}
+
+std::shared_ptr<Picture> Picture::LoadInBackground(const std::string& path) {
+  const QString file = QString::fromStdString(path);
+  if (!QFileInfo(file).isFile()) return nullptr;
+  return std::make_shared<Picture>(std::async(std::launch::async, ReadPicture, file));
 }
 
 Picture::Picture(std::unique_ptr<QImage> image) : image_(std::move(image)) {}
+Picture::Picture(std::future<std::unique_ptr<QImage>> reading) : reading_(std::move(reading)) {}
 Picture::~Picture() = default;
+
+const QImage& Picture::image() const {
+  if (reading_.valid()) {
+    image_ = reading_.get();
+    if (!image_) image_ = std::make_unique<QImage>();
+  }
+  return *image_;
+}
 int Picture::width() const {
-  return image_->width();
+  return image().width();
 }
 int Picture::height() const {
-  return image_->height();
+  return image().height();
 }
 
 Graphics::Graphics(QPainter& painter, double width, double height)

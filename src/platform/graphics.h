@@ -1,6 +1,7 @@
 // The graphics context handed to paint handlers, and pictures.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,14 +19,22 @@ class Picture {
  public:
   /// The picture in the file, or null when it cannot be read.
   static std::shared_ptr<Picture> Load(const std::string& path);
+  /// The picture in the file, read on another thread while the caller goes on: its first use
+  /// waits for the reading. Null when there is no such file; a file that cannot be read gives
+  /// an empty picture (0 x 0), which draws nothing.
+  static std::shared_ptr<Picture> LoadInBackground(const std::string& path);
   explicit Picture(std::unique_ptr<QImage> image);
+  explicit Picture(std::future<std::unique_ptr<QImage>> reading);
   ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
   [[nodiscard]] int width() const;
   [[nodiscard]] int height() const;
-  [[nodiscard]] const QImage& image() const { return *image_; }
+  [[nodiscard]] const QImage& image() const;
 
  private:
-  std::unique_ptr<QImage> image_;
+  mutable std::future<std::unique_ptr<QImage>> reading_;
+  mutable std::unique_ptr<QImage> image_;
 };
 
 /// Drops the pictures kept of shapes drawn lately (they are made again when next drawn).

@@ -579,6 +579,7 @@ void Window::build() {
   Guard([&] { Event_Open(); });
   if (state_ != State::Building) return;  // closed while opening
   state_ = State::Open;
+  if (menusPending_) syncMenuBar(true);
   if (auto* f = views_->frame.data()) {
     if (wantMaximized_)
       f->showMaximized();
@@ -827,9 +828,9 @@ void Window::setMenuBar(MenuItemPtr bar) {
   menuBar_ = std::move(bar);
   menuListener_ = 0;
   if (menuBar_) {
-    std::weak_ptr<Window> weak = weak_from_this();
     Window* raw = this;
-    menuListener_ = menuBar_->addListener([raw](bool structural) { raw->syncMenuBar(structural); });
+    menuListener_ =
+        menuBar_->addListener([raw](bool structural) { raw->menusChanged(structural); });
   }
   syncMenuBar(true);
 }
@@ -881,6 +882,16 @@ bool Window::pickMenuItem(const MenuItemPtr& item) {
   return true;
 }
 
+void Window::menusChanged(bool structural) {
+  // A window's opening steps often add its menus one after another: while it is being built,
+  // they are made once, as it is shown.
+  if (state_ == State::Building) {
+    menusPending_ = true;
+    return;
+  }
+  syncMenuBar(structural);
+}
+
 void Window::syncMenuBar(bool structural) {
   auto* f = views_->frame.data();
   if (!f) return;
@@ -896,6 +907,7 @@ void Window::syncMenuBar(bool structural) {
     }
     return;
   }
+  menusPending_ = false;
   bar->clear();
   for (auto& m : views_->menus)
     if (m) m->deleteLater();

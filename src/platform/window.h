@@ -299,6 +299,7 @@ class Window : public std::enable_shared_from_this<Window> {
   void surfaceResized(std::int64_t w, std::int64_t h);
   void stateChanged(bool maximized);
   bool closeRequested();
+  void menusChanged(bool structural);
   void syncMenuBar(bool structural);
   void applySize();
 
@@ -312,6 +313,7 @@ class Window : public std::enable_shared_from_this<Window> {
   std::shared_ptr<Picture> backdrop_;
   MenuItemPtr menuBar_;
   int menuListener_ = 0;
+  bool menusPending_ = false;  // the menus changed while the window was being built
   std::map<std::string, std::function<bool()>> menuHandlers_;
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Control>> owned_;

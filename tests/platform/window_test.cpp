@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/graphics.h"
+#include "platform/menu.h"
 #include "platform/shapes2d.h"
 #include "platform/window.h"
 
@@ -139,6 +142,51 @@ TEST_F(Windows, AClosedWindowAndItsControlsStaySafeToUse) {
   EXPECT_TRUE(platform::Window::OpenWindows().empty());
 }
 
+namespace {
+/// A window whose opening steps add its menus one by one, as the main window's do.
+class MenuProbe : public platform::Window {
+ public:
+  platform::MenuItemPtr bar = std::make_shared<platform::MenuItem>("");
+
+ protected:
+  void Layout() override { setMenuBar(bar); }
+  void Event_Open() override {
+    for (const char* title : {"Fichier", "Jeux", "Aide"}) {
+      auto menu = std::make_shared<platform::MenuItem>(title);
+      menu->append(std::make_shared<platform::MenuItem>(std::string(title) + " 1"));
+      bar->append(menu);
+    }
+    bar->item(0)->item(0)->setEnabled(false);
+  }
+};
+
+std::vector<std::string> Titles(const QList<QAction*>& actions) {
+  std::vector<std::string> out;
+  for (QAction* a : actions)
+    if (a->isVisible()) out.push_back(a->text().toStdString());
+  return out;
+}
+}  // namespace
+
+TEST(Menus, ThoseAddedWhileAWindowOpensAreAllShownAndLaterChangesAtOnce) {
+  auto w = platform::Window::Create<MenuProbe>();
+  auto* qbar = w->widget()->findChild<QMenuBar*>();
+  ASSERT_NE(qbar, nullptr);
+  EXPECT_EQ(Titles(qbar->actions()), (std::vector<std::string>{"Fichier", "Jeux", "Aide"}));
+  ASSERT_NE(qbar->actions()[0]->menu(), nullptr);
+  EXPECT_EQ(Titles(qbar->actions()[2]->menu()->actions()), std::vector<std::string>{"Aide 1"});
+  EXPECT_FALSE(qbar->actions()[0]->menu()->actions()[0]->isEnabled());
+  EXPECT_TRUE(qbar->actions()[1]->menu()->actions()[0]->isEnabled());
+  // Once open, a change shows before the call that made it returns.
+  w->bar->append(std::make_shared<platform::MenuItem>("Options"));
+  EXPECT_EQ(Titles(qbar->actions()),
+            (std::vector<std::string>{"Fichier", "Jeux", "Aide", "Options"}));
+  w->bar->item(0)->item(0)->setEnabled(true);
+  EXPECT_TRUE(qbar->actions()[0]->menu()->actions()[0]->isEnabled());
+  w->Close();
+  QApplication::processEvents();
+}
+
 TEST(Dialogs, MessageBoxesAreTitledTorvexWithPlainTextAndFrenchToolkitTexts) {
   std::string title, text;
   Qt::TextFormat format = Qt::AutoText;
@@ -185,7 +233,7 @@ TEST(Style, TheMenuBarOverflowArrowsAreTheStylesOwnWhenDrawn) {
             style->baseStyle()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
 }
 
-TEST(Pictures, ReadAsNamedOrElseByTheirContent) {
+TEST(Pictures, ReadAsNamedOrElseByTheirContentNowOrInTheBackground) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("torvex_pictures_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -203,5 +251,25 @@ TEST(Pictures, ReadAsNamedOrElseByTheirContent) {
   EXPECT_EQ(misnamed->image(), named->image());
   EXPECT_EQ(platform::Picture::Load((dir / "broken.png").string()), nullptr);
   EXPECT_EQ(platform::Picture::Load((dir / "absent.png").string()), nullptr);
+
+  // Read on another thread: the same pixels; a broken file is an empty picture that draws
+  // nothing, a missing one is null.
+  const auto later = platform::Picture::LoadInBackground(png);
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->width(), 604);
+  EXPECT_EQ(later->image(), named->image());
+  const auto broken = platform::Picture::LoadInBackground((dir / "broken.png").string());
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->width(), 0);
+  EXPECT_EQ(broken->height(), 0);
+  QImage canvas(20, 20, QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  {
+    QPainter painter(&canvas);
+    platform::Graphics g(painter, 20, 20);
+    g.drawPicture(*broken, 0, 0, 20, 20);
+  }
+  EXPECT_EQ(canvas.pixel(10, 10), QColor(Qt::white).rgb());
+  EXPECT_EQ(platform::Picture::LoadInBackground((dir / "absent.png").string()), nullptr);
   std::filesystem::remove_all(dir);
 }
