@@ -135,7 +135,7 @@ TEST(Naturel, PgcdTakesZeroAsTheNeutralValue) {
       {0, 7, 7},
       {7, 0, 7},
       {0, 0, 0},
-      {kMax, 7 * 7 * 73, 7 * 7 * 73},
+      {kMax, std::int64_t{7} * 7 * 73, std::int64_t{7} * 7 * 73},
       {-5, 6, -1},
       {6, -5, -1},
       {(1LL << 62) + 2, (1LL << 62) + 4, 2},  // above 2^53, where doubles would blur them

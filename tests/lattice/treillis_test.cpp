@@ -338,7 +338,7 @@ TEST(Treillis, NoeudsDrawsTheHiddenNodesUniformly) {
   ASSERT_EQ(vus.size(), 4u);
   for (auto [i, n] : vus) {
     EXPECT_GE(i, 1);
-    EXPECT_NEAR(n, tirages / 4, tirages / 20) << i;
+    EXPECT_NEAR(n, tirages / 4.0, tirages / 20.0) << i;
   }
 }
 

@@ -24,6 +24,15 @@ namespace {
 using shapes_test::Draw;
 using shapes_test::Ink;
 
+/// Twenty centres 50 pixels apart, in four rows of five.
+platform::Array<BasicPoint> FourRowsOfFive() {
+  platform::Array<BasicPoint> centres;
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 5; ++column)
+      centres.push_back({40.0 + 50 * column, 40.0 + 50 * row});
+  return centres;
+}
+
 /// The cell's box (x, y, side) around a centre.
 QRectF Cell(const BasicPoint& c, double side) {
   return {c.x - side / 2, c.y - side / 2, side, side};
@@ -73,8 +82,7 @@ TEST(Labels, SquareAndDiscNumbersSitOnTheirCells) {
   s.Garnir({5, 48}, 40, platform::kBlack, "Helvetica", true, false);
   for (int i = 0; i < 2; ++i) ExpectOnCell(*s.snl(i), Cell(s.Qu(i)->center, 60));
 
-  platform::Array<BasicPoint> centres;
-  for (int i = 0; i < 20; ++i) centres.push_back({40.0 + 50 * (i % 5), 40.0 + 50 * (i / 5)});
+  const platform::Array<BasicPoint> centres = FourRowsOfFive();
   const SetOfDiscs d(centres, 20, 40, 1.0, platform::kBlack, platform::kWhite, 100, 100);
   for (int i = 0; i < 20; ++i) ExpectOnCell(*d.Di(i)->stm, Cell(d.Di(i)->center, 40));
 }
@@ -124,8 +132,7 @@ TEST(Shots, WritePictures) {
   net.Garnir({1, 2, 3, 40, 500, kVide}, 40, platform::kBlack, "Helvetica", true, false);
   save("set_of_squares.png", 270, 210, [&](platform::Graphics& gr) { gr.drawObject(net); });
 
-  platform::Array<BasicPoint> centres;
-  for (int i = 0; i < 20; ++i) centres.push_back({40.0 + 50 * (i % 5), 40.0 + 50 * (i / 5)});
+  const platform::Array<BasicPoint> centres = FourRowsOfFive();
   SetOfDiscs discs(centres, 20, 40, 1.0, platform::kBlack, platform::kWhite, 100, 100);
   discs.Di(6)->FillColor = 0x80C0FF;
   save("set_of_discs.png", 280, 230, [&](platform::Graphics& gr) {

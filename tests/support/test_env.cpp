@@ -8,12 +8,13 @@
 #include "platform/application.h"
 #include "platform/system.h"
 
-// The system's font and display libraries keep some memory to the end of the process.
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizers' runtimes look these two up by their reserved names. The system's font and
+// display libraries keep some memory to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
   return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libQt6Widgets\n"
          "leak:libdbus\nleak:libglib\n";
 }
-extern "C" const char* __ubsan_default_options() {
+extern "C" const char* __ubsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
   return "print_stacktrace=1:halt_on_error=1";
 }
 

@@ -290,7 +290,8 @@ void JeuSmileys::layout() {
                                             platform::kWhite, 100, 100);
 
   const double x = 4 * (w0 + 5);
-  for (std::int64_t k = 0; k < 3; ++k) bbp(k) = Shapes::BasicPoint(x, H - 320 + 50 * k);
+  for (std::int64_t k = 0; k < 3; ++k)
+    bbp(k) = Shapes::BasicPoint(x, H - 320 + static_cast<double>(50 * k));
   // The notice stands in the gap under the selection row, unless it would cover the turn or
   // a score there (as on screens of 768 pixels): then it goes below the scores, above the turn
   // bar.
