@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Times the release program's start against an empty Qt window, in a virtual 1920x1080 screen
+# Times the release program's start against an empty Qt window and against the same window with
+# only a menu bar of the main window's titles, in a virtual 1920x1080 screen
 # with a window manager and, where the system has one, a session message bus, as on a desktop:
 # from launch to the main window mapped and drawn, and the resident memory once it is up.
 # With --cold (as root), the file cache is emptied before every launch, as at the first start of
@@ -11,7 +12,7 @@ cold=()
 [ "${1:-}" = --cold ] && { cold=(--cold); shift; }
 runs=${1:-31}
 tools=build/release/bench/startup
-for f in "$tools/first_window" "$tools/empty_window" build/release/torvex; do
+for f in "$tools/first_window" "$tools/empty_window" "$tools/menu_window" build/release/torvex; do
   [ -x "$f" ] || { echo "$f is missing: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
 done
 source scripts/virtual_screen.sh
@@ -22,5 +23,6 @@ export XDG_RUNTIME_DIR=$work
 
 bus=()
 command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
-"${bus[@]}" "$tools/first_window" "${cold[@]}" "$runs" "exec $tools/empty_window" "exec build/release/torvex" \
+"${bus[@]}" "$tools/first_window" "${cold[@]}" "$runs" \
+  "exec $tools/empty_window" "exec $tools/menu_window" "exec build/release/torvex" \
   2> >(grep -v "^dbus-daemon" >&2)
