@@ -670,9 +670,17 @@ void Window::applySize() {
   auto* f = views_->frame.data();
   if (!f) return;
   if (!resizable_) {
+    // The whole window is held at the size of its menu bar and drawing area, so that the
+    // window manager offers neither resizing nor maximising.
     f->surface_->setFixedSize(static_cast<int>(width_), static_cast<int>(height_));
+    f->layout()->setSizeConstraint(QLayout::SetFixedSize);
     f->adjustSize();
   } else {
+    if (f->layout()->sizeConstraint() == QLayout::SetFixedSize) {  // was held at a fixed size
+      f->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+      f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      f->surface_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     const int bar = f->bar_->isVisibleTo(f) ? f->bar_->sizeHint().height() : 0;
     f->resize(static_cast<int>(width_), static_cast<int>(height_) + bar);
   }

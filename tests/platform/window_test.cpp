@@ -187,6 +187,38 @@ TEST(Menus, ThoseAddedWhileAWindowOpensAreAllShownAndLaterChangesAtOnce) {
   QApplication::processEvents();
 }
 
+namespace {
+/// A window of a fixed size, with a menu bar, as the main window is.
+class FixedProbe : public MenuProbe {
+ protected:
+  void Layout() override {
+    MenuProbe::Layout();
+    setResizable(false);
+    setMaximizeButton(false);
+    setWidth(320);
+    setHeight(200);
+  }
+};
+}  // namespace
+
+TEST(WindowSizes, AFixedSizeWindowIsHeldWholeAtItsSizeAndAResizableOneIsNot) {
+  auto w = platform::Window::Create<FixedProbe>();
+  QWidget* frame = w->widget();
+  QApplication::processEvents();
+  // Held at its drawing area and menu bar: what the window manager reads to offer neither
+  // resizing nor maximising.
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_EQ(frame->width(), 320);
+  EXPECT_EQ(frame->height(), 200 + frame->findChild<QMenuBar*>()->height());
+  w->setResizable(true);
+  w->setWidth(400);
+  QApplication::processEvents();
+  EXPECT_EQ(frame->width(), 400);
+  EXPECT_GT(frame->maximumWidth(), 4000);
+  w->Close();
+  QApplication::processEvents();
+}
+
 TEST(Dialogs, MessageBoxesAreTitledTorvexWithPlainTextAndFrenchToolkitTexts) {
   std::string title, text;
   Qt::TextFormat format = Qt::AutoText;
