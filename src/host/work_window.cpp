@@ -395,10 +395,13 @@ bool WorkWindow::Afficher_Action() {
   const auto* j = Torvex::TrouverJeu(App().NomJeu);
   if (!j) return true;
   const std::string path = platform::Resource(std::string(j->aide));
+  const auto notOpened = [path] {
+    platform::MsgBox("Le système n'a pas pu ouvrir le document d'aide :\n" + path);
+  };
   if (!platform::FileExists(path))
     platform::MsgBox("Le document d'aide est introuvable :\n" + path);
-  else if (!platform::OpenDocument(path))
-    platform::MsgBox("Le système n'a pas pu ouvrir le document d'aide :\n" + path);
+  else if (!platform::OpenDocument(path, notOpened))
+    notOpened();
   if (App().NomJeu == "JeuGril") App().hw1 = platform::Window::Create<HW2>();
   return true;
 }

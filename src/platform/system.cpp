@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <chrono>
 
@@ -99,10 +101,37 @@ std::function<bool(const std::string&)>& Opener() {
 }
 }  // namespace
 
-bool OpenDocument(const std::string& path) {
+bool OpenDocument(const std::string& path, std::function<void()> failed) {
   if (Opener()) return Opener()(path);
   if (!FileExists(path)) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  const QString file = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // The desktop's opener is run here rather than through the toolkit, which reports success as
+  // soon as the opener starts: a system with no viewer for the document's kind would then say
+  // nothing at all to the player. Its end is heard later. It ends with 1 to 3 when it handed
+  // the document to no viewer; once it has, it ends as that viewer ends, perhaps long after the
+  // document was read, and a viewer closed by force is no failure to open.
+  if (const QString opener = QStandardPaths::findExecutable("xdg-open"); !opener.isEmpty()) {
+    auto* p = new QProcess(QCoreApplication::instance());
+    p->setProgram(opener);
+    p->setArguments({file});
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p,
+                     [p, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                       p->deleteLater();
+                       const bool noViewer =
+                           status == QProcess::NormalExit && code >= 1 && code <= 3;
+                       if (noViewer && failed) failed();
+                     });
+    p->start();
+    if (p->waitForStarted()) return true;
+    delete p;
+    return false;
+  }
+#endif
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void SetDocumentOpener(std::function<bool(const std::string&)> opener) {

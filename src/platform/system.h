@@ -35,8 +35,10 @@ bool FileExists(const std::string& path);
 bool WriteTextFile(const std::string& path, const std::string& text);
 std::optional<std::string> ReadTextFile(const std::string& path);
 
-/// Asks the system to open the document in its default application; false when it cannot.
-bool OpenDocument(const std::string& path);
+/// Asks the system to open the document in its default application, without waiting for it;
+/// false when that cannot be asked. When the system's opener starts but then reports that it
+/// found nothing to open the document with, `failed` runs later, from the event loop.
+bool OpenDocument(const std::string& path, std::function<void()> failed = {});
 /// Replaces the system's opener (tests record the documents instead of opening them).
 void SetDocumentOpener(std::function<bool(const std::string&)> opener);
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "platform/graphics.h"
 #include "platform/menu.h"
 #include "platform/shapes2d.h"
+#include "platform/system.h"
 #include "platform/window.h"
 
 namespace {
@@ -217,6 +219,44 @@ TEST(WindowSizes, AFixedSizeWindowIsHeldWholeAtItsSizeAndAResizableOneIsNot) {
   EXPECT_GT(frame->maximumWidth(), 4000);
   w->Close();
   QApplication::processEvents();
+}
+
+TEST(Documents, AnOpenerThatFindsNoViewerIsHeardOfAndOneThatOpensIsNot) {
+  // The desktop's opener ends with 3 when it finds nothing to open the document with, 0 when
+  // the viewer it chose was closed, and 4 when that viewer ended in failure, perhaps long after
+  // it showed the document.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("torvex_opener_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto document = dir / "aide.rtf";
+  std::ofstream(document) << "{\\rtf1 Aide}";
+  // A stand-in for the desktop's opener, first on the search path: it records what it was
+  // asked to open, and ends as the file "code" says.
+  const auto opener = dir / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> \"" << (dir / "asked").string()
+                        << "\"\nexit $(cat \"" << (dir / "code").string() << "\")\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(dir.string()) + ":" + path);
+
+  for (const int code : {3, 0, 4}) {
+    std::ofstream(dir / "code") << code;
+    std::filesystem::remove(dir / "asked");
+    bool failed = false;
+    ASSERT_TRUE(platform::OpenDocument(document.string(), [&] { failed = true; }));
+    // The opener is not waited for: its end is heard from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([] {
+      return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty();
+    })) << code;
+    EXPECT_EQ(failed, code == 3) << code;
+    std::ifstream asked(dir / "asked");
+    std::string line;
+    std::getline(asked, line);
+    EXPECT_EQ(line, document.string());
+  }
+  EXPECT_FALSE(platform::OpenDocument((dir / "absent.rtf").string(), [] {}));
+  qputenv("PATH", path);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Dialogs, MessageBoxesAreTitledTorvexWithPlainTextAndFrenchToolkitTexts) {
