@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times the release program's start against an empty Qt window and against the same window with
-# only a menu bar of the main window's titles, in a virtual 1920x1080 screen
-# with a window manager and, where the system has one, a session message bus, as on a desktop:
-# from launch to the main window mapped and drawn, and the resident memory once it is up.
+# only a menu bar of the main window's titles, in a virtual 1920x1080 screen with a window
+# manager and, where the system has one, a session message bus, as on a desktop: from launch to
+# the main window mapped and drawn, and the resident memory once it is up.
 # With --cold (as root), the file cache is emptied before every launch, as at the first start of
 # the day.
 #   bench/startup.sh [--cold] [runs]   (after: cmake --preset release && cmake --build --preset release)

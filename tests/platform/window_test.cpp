@@ -62,6 +62,19 @@ class Probe : public platform::Window {
   void Event_MouseUp(std::int64_t, std::int64_t) override { ++releases; }
 };
 
+/// A folder of the test's own under the system's temporary folder, removed with all it holds
+/// when the test ends, whatever its outcome.
+struct ScratchFolder {
+  explicit ScratchFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::filesystem::path path;
+};
+
 void Mouse(QWidget* w, QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
   QMouseEvent e(t, QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), b, bs, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
@@ -225,9 +238,8 @@ TEST(Documents, AnOpenerThatFindsNoViewerIsHeardOfAndOneThatOpensIsNot) {
   // The desktop's opener ends with 3 when it finds nothing to open the document with, 0 when
   // the viewer it chose was closed, and 4 when that viewer ended in failure, perhaps long after
   // it showed the document.
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("torvex_opener_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const ScratchFolder scratch("torvex_opener");
+  const auto& dir = scratch.path;
   const auto document = dir / "aide.rtf";
   std::ofstream(document) << "{\\rtf1 Aide}";
   // A stand-in for the desktop's opener, first on the search path: it records what it was
@@ -236,8 +248,11 @@ TEST(Documents, AnOpenerThatFindsNoViewerIsHeardOfAndOneThatOpensIsNot) {
   std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> \"" << (dir / "asked").string()
                         << "\"\nexit $(cat \"" << (dir / "code").string() << "\")\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", QByteArray::fromStdString(dir.string()) + ":" + path);
+  struct RestoredPath {
+    QByteArray path = qgetenv("PATH");
+    ~RestoredPath() { qputenv("PATH", path); }
+  } const restored;
+  qputenv("PATH", QByteArray::fromStdString(dir.string()) + ":" + restored.path);
 
   for (const int code : {3, 0, 4}) {
     std::ofstream(dir / "code") << code;
@@ -255,8 +270,6 @@ TEST(Documents, AnOpenerThatFindsNoViewerIsHeardOfAndOneThatOpensIsNot) {
     EXPECT_EQ(line, document.string());
   }
   EXPECT_FALSE(platform::OpenDocument((dir / "absent.rtf").string(), [] {}));
-  qputenv("PATH", path);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Dialogs, MessageBoxesAreTitledTorvexWithPlainTextAndFrenchToolkitTexts) {
@@ -306,9 +319,8 @@ TEST(Style, TheMenuBarOverflowArrowsAreTheStylesOwnWhenDrawn) {
 }
 
 TEST(Pictures, ReadAsNamedOrElseByTheirContentNowOrInTheBackground) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("torvex_pictures_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const ScratchFolder scratch("torvex_pictures");
+  const auto& dir = scratch.path;
   const std::string png = std::string(TORVEX_TEST_RESOURCES) + "/GrandDe.png";
   std::filesystem::copy_file(png, dir / "misnamed.jpg",
                              std::filesystem::copy_options::overwrite_existing);
@@ -343,5 +355,4 @@ TEST(Pictures, ReadAsNamedOrElseByTheirContentNowOrInTheBackground) {
   }
   EXPECT_EQ(canvas.pixel(10, 10), QColor(Qt::white).rgb());
   EXPECT_EQ(platform::Picture::LoadInBackground((dir / "absent.png").string()), nullptr);
-  std::filesystem::remove_all(dir);
 }
