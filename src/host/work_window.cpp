@@ -371,7 +371,7 @@ bool WorkWindow::JeuNouveau_Action() {
 }
 
 bool WorkWindow::JeuValider_Action() {
-  if (auto w = App().wnd) w->SetFocus();
+  SetFocus();
   if (auto jeu = App().currentjeu) jeu->Valider();
   return true;
 }
@@ -383,7 +383,7 @@ bool WorkWindow::JeuRecommencer_Action() {
 
 bool WorkWindow::CloseGame_Action() {
   if (auto main = MainWindow::existing()) main->SetFocus();
-  if (auto w = App().wnd) w->Close();
+  Close();
   return true;
 }
 

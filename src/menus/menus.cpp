@@ -80,6 +80,9 @@ FamilyItem::FamilyItem(Torvex::Famille famille, const std::string& text, std::in
 bool FamilyItem::Event_Action() {
   const auto* j = Ligne(famille_, Index());
   if (!j) return false;
+  // One game window at a time: the one still open closes first, as its "Fermer" would, so
+  // that its game and its menus go with it before the new game's come.
+  if (auto open = App().wnd; open && open->isOpen()) open->CloseGame_Action();
   const std::string id(j->id);
   App().NomJeu = id;
   App().wnd = platform::Window::Create<WorkWindow>();

@@ -42,7 +42,7 @@ TEST_F(Host, SizePicksAndNouveauMakeANewGameAndMoveTheCheckMark) {
   EXPECT_EQ(first->coeff, 1.0);
 }
 
-TEST_F(Host, CommandsAndInputReachTheCurrentGameOfTheNewestWindow) {
+TEST_F(Host, CommandsAndInputReachTheCurrentGame) {
   // Before any game, the commands and the mouse change nothing.
   ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
   p.click(100, 100);
@@ -59,16 +59,7 @@ TEST_F(Host, CommandsAndInputReachTheCurrentGameOfTheNewestWindow) {
   p.game()->RepBut(1).setVisible(true);
   p.answerButton(1);
   EXPECT_EQ(g->calls, (std::vector<std::string>{"valider", "reset", "down 30,40", "up", "but 1"}));
-  // A second game window: the first one's input is ignored, its commands act on the newest.
-  auto first = p.game();
-  ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}, MainWindow::existing().get()));
-  auto second = p.game();
-  ASSERT_NE(first, second);
-  p.click(10, 10, first.get());
-  EXPECT_EQ(g->calls.size(), 5u);
-  ASSERT_TRUE(p.pick({"Jeu", "Fermer"}, first.get()));  // closes the newest
-  EXPECT_FALSE(second->isOpen());
-  EXPECT_TRUE(first->isOpen());
+  ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
   EXPECT_FALSE(App().currentjeu);
 }
 
@@ -88,7 +79,7 @@ TEST_F(Host, ClosingTheMainWindowClosesTheGameWindowAndDoesNotReopenIt) {
   EXPECT_TRUE(platform::Window::OpenWindows().empty());
 }
 
-TEST_F(Host, AnyOrderOfClosingTwoGameWindowsAndTheFiguresWindowIsSafe) {
+TEST_F(Host, AnyOrderOfClosingTheGameWindowTheFiguresWindowAndTheMainWindowIsSafe) {
   const std::vector<std::vector<int>> orders = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}};
   for (const auto& order : orders) {
     player::Player q;
@@ -100,9 +91,10 @@ TEST_F(Host, AnyOrderOfClosingTwoGameWindowsAndTheFiguresWindowIsSafe) {
         q.pick({"Torvex Arithmétiques", "Fenêtre sur grille"}, MainWindow::existing().get()));
     ASSERT_TRUE(q.pick({"Règles du Jeu", "Afficher"}));
     auto b = q.game();
+    EXPECT_FALSE(a->isOpen());  // one game window at a time
     auto figures = App().hw1;
     ASSERT_TRUE(figures && figures->isOpen());
-    platform::Window* windows[] = {a.get(), b.get(), MainWindow::existing().get()};
+    platform::Window* windows[] = {figures.get(), b.get(), MainWindow::existing().get()};
     for (int i : order)
       if (windows[i] && windows[i]->isOpen()) q.closeBox(*windows[i]);
     EXPECT_FALSE(b->isOpen());

@@ -49,7 +49,7 @@ std::int64_t PlusGrand(Mur::Operation op, std::int64_t taille, std::int64_t b) {
 
 JeuMur::JeuMur(std::int64_t t) {
   taille = BornerCode(App().Taille, t == kProduits ? 2 : 3);
-  Menus::CocherTailleMenu("JeuMur", taille - 3);
+  Menus::CocherTailleMenu(t == kProduits ? "JeuMurP" : "JeuMurS", taille - 3);
   type = t;
   Fixedim(taille);
   engendrergrille();
