@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program as a person would, in a virtual screen with a window manager: opens each
 # game from the main window's menu with the keyboard, starts a puzzle with "Jeu" > "Nouveau",
-# closes it from the game's own menu, then quits with "Fichier" > "Fermer". Fails unless every
-# game shows a puzzle and the program ends by itself with exit code 0.
+# closes it from the game's own menu; picks a second game while a game window is open, which
+# must replace it; then quits with "Fichier" > "Fermer". Fails unless every game shows a puzzle,
+# one game window stands at a time and the program ends by itself with exit code 0.
 set -euo pipefail
 binary=${1:?usage: real_window_check.sh path/to/torvex}
 source "$(dirname "$0")/virtual_screen.sh"
@@ -89,6 +90,21 @@ for entry in "${games[@]}"; do
   echo "played: $title"
   main=$(wait_window "Torvex$year")
 done
+# One game window at a time: a game picked while another's window is open replaces it.
+menu "$main" 2 1                       # "Décodage de sommes"
+wait_window "Décodage de sommes" >/dev/null
+menu "$main" 2 9                       # "Fenêtre sur Grille", from the main window
+grid=$(wait_window "Fenêtre sur Grille")
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "^Décodage de sommes\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+if xdotool search --onlyvisible --name "^Décodage de sommes\$" >/dev/null 2>&1; then
+  echo "the window of 'Décodage de sommes' stayed open beside a second game window" >&2; exit 1
+fi
+echo "played: a second game replaced the first one's window"
+menu "$grid" 1 3                       # "Jeu" > "Fermer"
+main=$(wait_window "Torvex$year")
 menu "$main" 0 0                       # "Fichier" > "Fermer"
 for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$prog" 2>/dev/null; then echo "the program did not quit" >&2; exit 1; fi
