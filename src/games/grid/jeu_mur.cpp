@@ -133,7 +133,7 @@ void JeuMur::Valider() {
   platform::Ints v(nbriques);
   bool complet = true;
   for (std::int64_t k = 0; k < nbriques; ++k) {
-    const auto x = Deco::LireEntier(w->EditF(k).Text());
+    const auto x = platform::ReadWholeNumber(w->EditF(k).Text());
     data(k) = x ? *x : kSansValeur;
     v(k) = x ? *x : kSansValeur;
     complet = complet && x.has_value();
