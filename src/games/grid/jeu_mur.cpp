@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "games/grid/jeu_deco_puzzle.h"
 #include "host/work_window.h"
 #include "menus/menus.h"
 #include "platform/text.h"
