@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "arith/naturel.h"
+#include "platform/text.h"
 
 namespace Arith {
 
@@ -192,6 +193,52 @@ Fraction Fraction::operator*(const Fraction& o) const {
 
 Fraction Fraction::operator*(std::int64_t k) const {
   return Reduced(static_cast<I128>(k) * Num, Den);
+}
+
+Fraction ReadExactNumber(std::string_view text) {
+  std::string_view s = text;
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+
+  if (const auto bar = s.find('/'); bar != std::string_view::npos) {
+    const auto num = platform::ReadWholeNumber(s.substr(0, bar));
+    const auto den = platform::ReadWholeNumber(s.substr(bar + 1));
+    if (!num || !den || *den == 0) return Fraction();
+    return *den < 0 ? Reduced(-static_cast<I128>(*num), -static_cast<I128>(*den))
+                    : Reduced(*num, *den);
+  }
+  if (const auto whole = platform::ReadWholeNumber(s)) return Fraction(*whole, 1);
+
+  const bool negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  const bool repeats = !s.empty() && s.back() == '_';
+  if (repeats) s.remove_suffix(1);
+  const auto point = s.find_first_of(",.");
+  if (point == std::string_view::npos) return Fraction();
+  const std::string_view whole = s.substr(0, point), decimals = s.substr(point + 1);
+  const auto digits = [](std::string_view d) {
+    return std::ranges::all_of(d, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() && decimals.empty()) return Fraction();
+  if (repeats && decimals.empty()) return Fraction();
+  if (!digits(whole) || !digits(decimals)) return Fraction();
+  // 36 digits stay below 10^36, far inside 128 bits; a longer text would not fit once reduced
+  // unless it held many zeros, and is refused rather than read wrong.
+  if (whole.size() + decimals.size() > 36) return Fraction();
+
+  // All the digits as one whole number over a power of ten.
+  I128 all = 0, power = 1;
+  for (const char c : whole) all = all * 10 + (c - '0');
+  for (const char c : decimals) {
+    all = all * 10 + (c - '0');
+    power *= 10;
+  }
+  if (repeats) {
+    // The last digit repeats: x·10^d − x·10^(d−1) = all − all/10, so x = that / (9·10^(d−1)).
+    all -= all / 10;
+    power = 9 * (power / 10);
+  }
+  return Reduced(negative ? -all : all, power);
 }
 
 }  // namespace Arith

@@ -60,4 +60,16 @@ class Fraction {
   double value = 0.0;  ///< Num / Den as last computed by a constructor or Simplifier
 };
 
+/// The exact value of a typed number, blanks (spaces and tabs) at both ends aside, reduced and
+/// with its sign on the numerator. The text is one of
+/// - a whole number, as platform::ReadWholeNumber reads it: "07", "-3";
+/// - a decimal: an optional sign, digits, one decimal comma "," or point ".", digits, with at
+///   least one digit in all ("3,5", "3.5", ",25", "5,"); a "_" at its end marks that its last
+///   decimal repeats forever: "0,583_" is 7/12;
+/// - a quotient: two whole numbers around a "/", blanks allowed around it, the second other than
+///   0: "7/12", "7 / 12", "-7/12", "14/24" (which is 7/12).
+/// Any other text gives the invalid fraction, and so does a value whose reduced form would not
+/// fit in 64 bits: nothing is ever rounded.
+Fraction ReadExactNumber(std::string_view text);
+
 }  // namespace Arith

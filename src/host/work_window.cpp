@@ -254,11 +254,13 @@ bool WorkWindow::EditF_KeyDown(std::int64_t k, const std::string& key) {
   if (!jeu) return false;
   const std::string t = EditF(k).Text();
   const std::string& id = App().NomJeu;
+  const auto v = platform::ReadWholeNumber(t);
   if (id == "JeuMurP" || id == "JeuMurS") {
-    const std::int64_t v = platform::TypedInteger(t);
-    if (jeu->a <= v && v <= jeu->b) jeu->ValeurChamp(k, v);
+    if (v && jeu->a <= *v && *v <= jeu->b) jeu->ValeurChamp(k, *v);
   } else if (id == "JeuPrCro" && platform::Asc(key) == 13) {
-    jeu->factoriser(k, Arith::Naturel(platform::TypedInteger(t)));
+    // A text that is no whole number, as 0, 1 and the negatives, has no factorisation: its line
+    // is emptied.
+    jeu->factoriser(k, Arith::Naturel(v.value_or(0)));
   } else if (id == "JeuMoy" && platform::Asc(key) == 13) {
     jeu->FinChamp(k);
   }
@@ -271,13 +273,12 @@ void WorkWindow::EditF_TextChange(std::int64_t k) {
   if (!jeu) return;
   const std::string t = EditF(k).Text();
   const std::string& id = App().NomJeu;
+  // A text that is no whole number is no answer, as an empty field.
+  const std::int64_t v = platform::ReadWholeNumber(t).value_or(Torvex::kVideJeu);
   if (id == "JeuDecoP" || id == "JeuDecoS") {
-    if (t.empty() || t == " ")
-      jeu->transferer(k, Torvex::kVideJeu);
-    else if (!(id == "JeuDecoS" && t == "-"))
-      jeu->transferer(k, platform::TypedInteger(t));
+    jeu->transferer(k, v);
   } else if (id == "JeuGril") {
-    if (platform::IsNumeric(t)) jeu->ValeurChamp(k, platform::TypedInteger(t));
+    jeu->ValeurChamp(k, v);
   } else if (id == "JeuMoy") {
     jeu->lirerepo(k);
   }

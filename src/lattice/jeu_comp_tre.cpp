@@ -110,8 +110,9 @@ bool JeuCompTre::MouseDown(std::int64_t x, std::int64_t y) {
 
 void JeuCompTre::Valider() {
   auto w = App().wnd;
-  const std::int64_t v = w ? platform::TypedInteger(w->EditF(0).Text()) : platform::kHorsLimite;
-  if (v == cible.Val) {
+  // A text that is no whole number is no answer, and wrong.
+  const auto v = w ? platform::ReadWholeNumber(w->EditF(0).Text()) : std::nullopt;
+  if (v && *v == cible.Val) {
     platform::MsgBox("Félicitations, la réponse est correcte");
     T->Occupertout();
   } else {

@@ -1,27 +1,19 @@
-// Reading numbers from text the same way whatever the system's locale: "." is the decimal
-// point, and whole numbers are read exactly.
+// Reading and writing numbers as text, the same way whatever the system's locale.
 #pragma once
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-/// The number that the text begins with (after leading blanks), 0 when it begins with none.
-double Val(std::string_view text);
-
-/// True when the whole text, blanks around it aside, reads as a decimal number.
-bool IsNumeric(std::string_view text);
-
-/// Given to a typed whole number that does not fit in 64 bits: no game accepts it as an answer.
-constexpr std::int64_t kHorsLimite = std::numeric_limits<std::int64_t>::min();
-
-/// The whole number that the text begins with, its fraction part cut off: "2.9" gives 2, "-2.9"
-/// gives -2, "7x" gives 7, "x7" gives 0. Read digit by digit, so 9007199254740993 stays itself;
-/// a value beyond 64 bits gives kHorsLimite.
-std::int64_t TypedInteger(std::string_view text);
+/// The whole number that a typed text writes, or nothing. Blanks (spaces and tabs) at both ends
+/// aside, the text is an optional "+" or "-" and then one or more digits 0 to 9, nothing else,
+/// and its value fits in 64 bits: "07" is 7, "-0" is 0, " +3 " is 3. Anything else is no whole
+/// number: "", "-", "8.", "5.0", "5,0", "5e0", "12abc", "1 2", "9223372036854775808". No
+/// exponent is read, so no value is ever rounded.
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text);
 
 /// The decimal text of an integer.
 std::string Str(std::int64_t n);

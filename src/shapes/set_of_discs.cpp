@@ -53,7 +53,7 @@ std::int64_t SetOfDiscs::IdentifierDisque(const BasicPoint& p) const {
   for (std::int64_t i = 0; hit < 0 && i < Cardinal; ++i)
     if (Di(i)->PointInDisc(p)) hit = i;
   if (hit < 0) return 0;
-  return platform::TypedInteger(Di(hit)->stm->Text);
+  return platform::ReadWholeNumber(Di(hit)->stm->Text).value_or(0);
 }
 
 }  // namespace Shapes

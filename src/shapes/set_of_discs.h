@@ -27,7 +27,8 @@ class SetOfDiscs : public platform::Group {
   /// numbers written by the constructor.
   void Garnir(const platform::Ints& tab, double size, platform::Color colour,
               const std::string& font, bool bold, bool italic);
-  /// The number written on the disc pressed at p (its label read as a whole number), 0 when none.
+  /// The number written on the disc pressed at p (its label read as a whole number), 0 when no
+  /// disc is pressed or its label is no whole number.
   /// A press inside a drawn disc picks that disc, the one with the nearest centre if two are drawn
   /// over p; elsewhere the first disc whose hit zone (PointInDisc) holds p.
   [[nodiscard]] std::int64_t IdentifierDisque(const BasicPoint& p) const;

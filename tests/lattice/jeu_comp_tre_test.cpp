@@ -83,8 +83,10 @@ TEST(JeuCompTre, EachSizeIsPlayedToTheRightAnswer) {
     const std::int64_t n = Deduire(t);
     const std::string reponse = std::to_string(n);
 
-    for (const std::string& faux : {std::string(), "x = " + reponse, "-" + reponse,
-                                    std::to_string(n + 1), std::string("99999999999999999999")}) {
+    // Only a whole number answers: the right one with a decimal part, or letters, does not.
+    for (const std::string& faux :
+         {std::string(), "x = " + reponse, "-" + reponse, std::to_string(n + 1),
+          std::string("99999999999999999999"), reponse + ".9", reponse + ".0", reponse + "abc"}) {
       p.hover(0);
       EXPECT_EQ(w->EditF(0).Text(), "");
       p.type(0, faux);
@@ -94,7 +96,7 @@ TEST(JeuCompTre, EachSizeIsPlayedToTheRightAnswer) {
       EXPECT_EQ(Label(t, t.tdim(0), t.tdim(1), t.tdim(2)), "x");
     }
     p.hover(0);
-    p.type(0, reponse + ".9");  // the decimal part is cut off
+    p.type(0, " 0" + reponse);
     ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
     EXPECT_EQ(p.dialogTexts(), "Félicitations, la réponse est correcte");
     EXPECT_EQ(Label(t, t.tdim(0), t.tdim(1), t.tdim(2)), reponse);

@@ -1,54 +1,48 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "platform/text.h"
 
-using platform::kHorsLimite;
-
-TEST(Text, TypedWholeNumbersAreReadExactlyAndNeverOverflow) {
+TEST(Text, AWholeNumberIsASignAndDigitsThatFitIn64Bits) {
+  constexpr std::optional<std::int64_t> kNone;
   const struct {
     const char* text;
-    std::int64_t value;
+    std::optional<std::int64_t> value;
   } cases[] = {
-      {"9007199254740993", 9007199254740993LL},  // not representable as a double
+      {"7", 7},
+      {"07", 7},
+      {"-0", 0},
+      {"+3", 3},
+      {" \t-42\t ", -42},
+      {"9007199254740993", 9007199254740993LL},  // no double holds it
       {"9223372036854775807", 9223372036854775807LL},
-      {"9223372036854775808", kHorsLimite},
-      {"99999999999999999999999", kHorsLimite},
-      {"-9223372036854775807", -9223372036854775807LL},
-      {"2.9", 2},
-      {"-2.9", -2},
-      {"7x", 7},
-      {"x7", 0},
-      {"", 0},
-      {"-", 0},
-      {"  42", 42},
-      {"1,5", 1},  // the comma is no decimal point, whatever the locale
-      {"1e3", 1000},
-      {"1e999", kHorsLimite},
-      {"-1e999", kHorsLimite},
+      {"-9223372036854775808", INT64_MIN},
+      {"00000000000000000000000000012", 12},
+      {"9223372036854775808", kNone},
+      {"-9223372036854775809", kNone},
+      {"99999999999999999999999", kNone},
+      {"", kNone},
+      {"  ", kNone},
+      {"-", kNone},
+      {"+", kNone},
+      {"+-3", kNone},
+      {"8.", kNone},
+      {"5.0", kNone},
+      {"5,0", kNone},
+      {".5", kNone},
+      {"5e0", kNone},
+      {"1e3", kNone},
+      {"9007199254740993e0", kNone},
+      {"9.2e18", kNone},
+      {"12abc", kNone},
+      {"abc", kNone},
+      {"x7", kNone},
+      {"1 2", kNone},
+      {"- 3", kNone},
+      {"3\n", kNone},
   };
-  for (const char* locale : {"C", "fr_FR.UTF-8"}) {
-    std::setlocale(LC_ALL, locale);
-    for (const auto& c : cases) EXPECT_EQ(platform::TypedInteger(c.text), c.value) << c.text;
-  }
-  std::setlocale(LC_ALL, "C");
-}
-
-TEST(Text, ValReadsTheLeadingNumberWithAPoint) {
-  const struct {
-    const char* text;
-    double value;
-  } cases[] = {{"3.5", 3.5}, {" 3.5kg", 3.5}, {"1,5", 1.0},   {"abc", 0.0}, {"-0.25", -0.25},
-               {".5", 0.5},  {"2e2", 200.0},  {"12.7", 12.7}, {"", 0.0}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(platform::Val(c.text), c.value) << c.text;
-  EXPECT_TRUE(std::isinf(platform::Val("1e999")));
-}
-
-TEST(Text, IsNumericNeedsTheWholeText) {
-  for (const char* yes : {"12", " 12 ", "-3", "1.5", ".5", "2e3"})
-    EXPECT_TRUE(platform::IsNumeric(yes)) << yes;
-  for (const char* no : {"", " ", "12a", "1,5", "-", "x", "1.2.3"})
-    EXPECT_FALSE(platform::IsNumeric(no)) << no;
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::ReadWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }

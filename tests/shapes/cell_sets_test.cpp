@@ -382,7 +382,7 @@ TEST(SetOfDiscs, ResultIsTheNumberWrittenOnTheDisc) {
   const struct {
     const char* label;
     std::int64_t number;
-  } cases[] = {{"12", 12}, {"2.7", 2}, {"-3.9", -3}, {"x", 0}, {"", 0}};
+  } cases[] = {{"12", 12}, {"-3", -3}, {"2.7", 0}, {"x", 0}, {"", 0}};
   for (const auto& c : cases) {
     s.Di(0)->stm->Text = c.label;
     EXPECT_EQ(s.IdentifierDisque({100, 100}), c.number) << c.label;

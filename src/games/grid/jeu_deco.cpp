@@ -190,6 +190,7 @@ void JeuDeco::layout() {
 void JeuDeco::Reset() {
   rep.fill(kVide);
   affiche.fill(kVide);
+  rappele.fill(Deco::Rappel::Aucun);
   auto w = App().wnd;
   for (std::int64_t k = 0; k < Deco::kLettres; ++k) w->EditF(k).setText("");
   GarnirReponses();
@@ -203,31 +204,29 @@ void JeuDeco::transferer(std::int64_t k, std::int64_t v) {
   rep(k) = v;
   const auto lettre = static_cast<std::size_t>(k);
   affiche[lettre] = kVide;
-  if (v != kVide) {
-    const std::string texte = App().wnd->EditF(k).Text();
-    const Deco::Valeurs autres = affiche;
-    switch (Deco::Examiner(texte, autres, {a, b})) {
-      case Deco::Rappel::Aucun:
-        if (const auto x = Deco::LireEntier(texte)) affiche[lettre] = *x;
-        break;
-      case Deco::Rappel::Attente:
-        break;
-      case Deco::Rappel::Bornes:
-        platform::MsgBox("Pour rappel : les inconnues doivent être comprises entre " +
-                         platform::Str(a) + " et  " + platform::Str(b));
-        break;
-      case Deco::Rappel::Differentes:
-        platform::MsgBox("Les inconnues doivent être deux à deux différentes");
-        break;
-    }
+  const std::string texte = App().wnd->EditF(k).Text();
+  const Deco::Rappel rappel = Deco::Examiner(texte, affiche, {a, b});
+  const bool faute = rappel == Deco::Rappel::Bornes || rappel == Deco::Rappel::Differentes;
+  if (rappel == Deco::Rappel::Aucun) {
+    affiche[lettre] = platform::ReadWholeNumber(texte).value_or(kVide);
+    rappele[lettre] = rappel;
+  } else if (faute && rappel != rappele[lettre]) {
+    // Once for this fault: typing on with it reminds nothing more.
+    rappele[lettre] = rappel;
+    if (rappel == Deco::Rappel::Bornes)
+      platform::MsgBox("Pour rappel : les inconnues doivent être comprises entre " +
+                       platform::Str(a) + " et  " + platform::Str(b));
+    else
+      platform::MsgBox("Les inconnues doivent être deux à deux différentes");
   }
   // A letter left out of the answer grid for holding this letter's old value may now be free.
   for (std::int64_t l = 0; l < Deco::kLettres; ++l) {
-    auto& montre = affiche[static_cast<std::size_t>(l)];
-    if (l == k || montre != kVide) continue;
-    const std::string texte = App().wnd->EditF(l).Text();
-    if (Deco::Examiner(texte, affiche, {a, b}) != Deco::Rappel::Aucun) continue;
-    if (const auto x = Deco::LireEntier(texte)) montre = *x;
+    const auto autre = static_cast<std::size_t>(l);
+    if (l == k || affiche[autre] != kVide) continue;
+    const std::string sien = App().wnd->EditF(l).Text();
+    if (Deco::Examiner(sien, affiche, {a, b}) != Deco::Rappel::Aucun) continue;
+    affiche[autre] = platform::ReadWholeNumber(sien).value_or(kVide);
+    rappele[autre] = Deco::Rappel::Aucun;
   }
   GarnirReponses();
   App().wnd->Refresh(true);
@@ -247,7 +246,7 @@ void JeuDeco::Valider() {
   Deco::Valeurs v{};
   bool permis = true;
   for (std::int64_t k = 0; k < Deco::kLettres; ++k) {
-    const auto x = Deco::LireEntier(w->EditF(k).Text());
+    const auto x = platform::ReadWholeNumber(w->EditF(k).Text());
     rep(k) = x ? *x : kVide;
     v[static_cast<std::size_t>(k)] = rep(k);
     permis = permis && x && a <= *x && *x <= b;

@@ -43,6 +43,9 @@ class JeuDeco : public Jeu {
   platform::Ints col;
   /// The value each letter shows in the answer grid, kVide while it has none.
   Deco::Valeurs affiche{};
+  /// The last reminder each field gave, Aucun since its text was last empty or allowed: a field
+  /// reminds a rule once for one fault, however long the player types on with that fault.
+  std::array<Deco::Rappel, Deco::kLettres> rappele{};
 
   std::shared_ptr<Shapes::Grille> grilleLettres;
   std::shared_ptr<Shapes::Grille> grilleReponses;

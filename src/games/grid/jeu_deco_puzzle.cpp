@@ -175,32 +175,27 @@ Puzzle Tirer(platform::Random& r, Operation op, std::int64_t n, std::int64_t niv
   }
 }
 
-std::optional<std::int64_t> LireEntier(std::string_view texte) {
-  const std::string t = platform::Trim(texte);
-  std::string_view s = t;
-  if (!s.empty() && s.front() == '-') s.remove_prefix(1);
-  if (s.empty() || s.size() > 18) return std::nullopt;
-  if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return platform::TypedInteger(t);
-}
-
 Rappel Examiner(std::string_view texte, const Valeurs& autres, Bornes bornes) {
   const std::string t = platform::Trim(texte);
   if (t.empty()) return Rappel::Aucun;
-  const auto permise = [&](std::int64_t x) {
+  const auto v = platform::ReadWholeNumber(t);
+  if (!v) return Rappel::PasUnNombre;
+  const auto libre = [&](std::int64_t x) {
     return std::find(autres.begin(), autres.end(), x) == autres.end();
   };
-  const auto v = LireEntier(t);
-  if (v && bornes.a <= *v && *v <= bornes.b && permise(*v)) return Rappel::Aucun;
-  bool atteignable = false;
+  const bool dansBornes = bornes.a <= *v && *v <= bornes.b;
+  if (dansBornes && libre(*v)) return Rappel::Aucun;
+  // The values that digits typed after this text can still give: those of the same sign whose
+  // digits begin with the text's own, leading zeros aside ("0" can still become 07).
+  const char signe = t.front() == '-' || t.front() == '+' ? t.front() : '+';
+  std::string_view chiffres = t;
+  if (chiffres.front() == '-' || chiffres.front() == '+') chiffres.remove_prefix(1);
+  while (!chiffres.empty() && chiffres.front() == '0') chiffres.remove_prefix(1);
   for (std::int64_t x = bornes.a; x <= bornes.b; ++x) {
-    if (!platform::Str(x).starts_with(t)) continue;
-    if (permise(x)) return Rappel::Attente;
-    atteignable = true;
+    if ((x < 0 && signe != '-') || (x > 0 && signe == '-') || !libre(x)) continue;
+    if (platform::Str(x < 0 ? -x : x).starts_with(chiffres)) return Rappel::Attente;
   }
-  // Only values that other letters hold are left within reach.
-  return atteignable ? Rappel::Differentes : Rappel::Bornes;
+  return dansBornes ? Rappel::Differentes : Rappel::Bornes;
 }
 
 }  // namespace Torvex::Deco

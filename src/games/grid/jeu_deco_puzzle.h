@@ -1,12 +1,11 @@
 // The decoding puzzle apart from the window: four letters A to D stand for four different
 // integers, a square grid of letters shows the product or the sum of each row and column, and
 // the player finds the four values. Here are the draw of a puzzle whose one solution follows from
-// what is shown, the count of solutions, and the reading of what the player types.
+// what is shown, the count of solutions, and what the game says of what the player types.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "platform/array.h"
@@ -62,15 +61,15 @@ std::int64_t NiveauSommes(const platform::Ints2D& lettres);
 /// A random puzzle of that size and level with exactly one solution, using all four letters.
 Puzzle Tirer(platform::Random& r, Operation op, std::int64_t n, std::int64_t niveau);
 
-/// The whole number that the whole text (blanks around it aside) writes, or nothing.
-std::optional<std::int64_t> LireEntier(std::string_view texte);
-
-/// What the game says of the text typed for one letter, the other letters holding `autres`.
+/// What the game says of the text typed for one letter, the other letters holding `autres`. A
+/// field reminds the player of a rule only when its text is a whole number that more digits
+/// cannot turn into a value the letter may take; the reminder names the fault the number has.
 enum class Rappel {
-  Aucun,       // an allowed value, or nothing typed
-  Attente,     // not yet allowed, but more typing can make it so (the 1 of 10)
-  Bornes,      // can never become a value from a to b
-  Differentes  // can only become values from a to b that other letters already hold
+  Aucun,        // an allowed value, or nothing typed
+  Attente,      // a whole number not yet allowed that more digits can make so (1 of 10, 0 of 07)
+  PasUnNombre,  // no whole number: no reminder, and simply a wrong answer
+  Bornes,       // a whole number out of the range from a to b
+  Differentes   // a whole number in the range that another letter already holds
 };
 Rappel Examiner(std::string_view texte, const Valeurs& autres, Bornes bornes);
 

@@ -167,10 +167,7 @@ void JeuGril::PushButton2_Action() {
 void JeuGril::Valider() {
   // What the fields show now: a field emptied since its last number holds no proposal.
   for (std::int64_t k = 0; k < 2; ++k) {
-    const std::string t = App().wnd->EditF(k).Text();
-    const bool entier = platform::IsNumeric(t) &&
-                        platform::Val(t) == static_cast<double>(platform::TypedInteger(t));
-    re[k] = entier ? platform::TypedInteger(t) : kVideJeu;
+    re[k] = platform::ReadWholeNumber(App().wnd->EditF(k).Text()).value_or(kVideJeu);
   }
   sol2 = (re[0] == a && re[1] == b) || (re[0] == b && re[1] == a);
   sol1 = sol2;

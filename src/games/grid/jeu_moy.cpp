@@ -122,7 +122,7 @@ void JeuMoy::Reset() {
 
 void JeuMoy::lirerepo(std::int64_t k) {
   if (!aTrouver(k)) return;
-  reponses[k] = LireNombreMoy(App().wnd->EditF(k).Text());
+  reponses[k] = Arith::ReadExactNumber(App().wnd->EditF(k).Text());
 }
 
 void JeuMoy::FinChamp(std::int64_t k) {
@@ -130,7 +130,7 @@ void JeuMoy::FinChamp(std::int64_t k) {
   auto& f = App().wnd->EditF(k);
   const std::string t = f.Text();
   if (t.find('/') == std::string::npos) return;
-  if (const auto d = TexteDecimalExact(LireNombreMoy(t)); d && *d != t) f.setText(*d);
+  if (const auto d = TexteDecimalExact(Arith::ReadExactNumber(t)); d && *d != t) f.setText(*d);
 }
 
 void JeuMoy::Valider() {

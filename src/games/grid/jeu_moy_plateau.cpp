@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/text.h"
-
 namespace Torvex {
 
 namespace {
@@ -72,24 +70,6 @@ platform::Ints Choisir(platform::Random& r, std::int64_t total, std::int64_t n) 
     }
   }
   return pris;
-}
-
-bool Chiffre(char c) {
-  return c >= '0' && c <= '9';
-}
-
-/// Reads [sign] digits into a whole number; false when it is not one or does not fit.
-bool LireEntier(std::string_view s, std::int64_t& n) {
-  const bool negatif = !s.empty() && s.front() == '-';
-  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
-  if (s.empty() || s.size() > 18) return false;
-  n = 0;
-  for (char c : s) {
-    if (!Chiffre(c)) return false;
-    n = n * 10 + (c - '0');
-  }
-  if (negatif) n = -n;
-  return true;
 }
 
 }  // namespace
@@ -173,48 +153,11 @@ PlateauMoy TirerPlateauMoy(platform::Random& r, std::int64_t taille, std::int64_
   }
 }
 
-Fraction LireNombreMoy(std::string_view texte) {
-  const std::string t = platform::Trim(texte);
-  std::string_view s = t;
-  if (const auto barre = s.find('/'); barre != std::string_view::npos) {
-    std::int64_t num = 0, den = 0;
-    if (!LireEntier(s.substr(0, barre), num) || !LireEntier(s.substr(barre + 1), den) || den == 0)
-      return Fraction();
-    return Normale(Fraction(num, den));
-  }
-  const bool negatif = !s.empty() && s.front() == '-';
-  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
-  const bool periodique = !s.empty() && s.back() == '_';
-  if (periodique) s.remove_suffix(1);
-  const auto virgule = s.find_first_of(",.");
-  const std::string_view ent = s.substr(0, virgule);
-  const std::string_view dec =
-      virgule == std::string_view::npos ? std::string_view() : s.substr(virgule + 1);
-  if (ent.empty() && dec.empty()) return Fraction();
-  if (periodique && dec.empty()) return Fraction();
-  if (ent.size() + dec.size() > 17) return Fraction();
-  if (!std::ranges::all_of(ent, Chiffre) || !std::ranges::all_of(dec, Chiffre)) return Fraction();
-  // All the digits as one whole number over a power of ten.
-  std::int64_t tous = 0, puissance = 1;
-  for (char c : ent) tous = tous * 10 + (c - '0');
-  for (char c : dec) {
-    tous = tous * 10 + (c - '0');
-    puissance *= 10;
-  }
-  std::int64_t num = tous, den = puissance;
-  if (periodique) {
-    // The last digit repeats: x·10^d − x·10^(d−1) = tous − tous/10, so x = that / (9·10^(d−1)).
-    num = tous - tous / 10;
-    den = 9 * (puissance / 10);
-  }
-  return Normale(Fraction(negatif ? -num : num, den));
-}
-
 std::optional<std::string> TexteDecimalExact(const Fraction& f) {
   if (f.Den == 0) return std::nullopt;
   const Fraction g = Normale(f);
   std::string t = g.ToStringDeci();
-  if (t.empty() || !LireNombreMoy(t).Equal(g)) return std::nullopt;
+  if (t.empty() || !Arith::ReadExactNumber(t).Equal(g)) return std::nullopt;
   return t;
 }
 

@@ -81,12 +81,6 @@ PlateauMoy TirerPlateauMoy(platform::Random& r, std::int64_t taille, std::int64_
 /// other, each as the only missing cell of some mean.
 bool ResolublePasAPas(std::int64_t taille, const platform::Ints& inconnue);
 
-/// The exact value of a typed answer, blanks around it aside: a whole number, a decimal written
-/// with "," or "." and possibly ending in "_" after a repeating digit (0,583_ is 7/12), or a
-/// fraction of two whole numbers with a denominator other than 0. Anything else is invalid
-/// (0/0). The result is reduced, its sign on the numerator.
-Arith::Fraction LireNombreMoy(std::string_view texte);
-
 /// The decimal text of a fraction when it reads back as exactly that value (7/12 gives 0,583_);
 /// nothing when it would not (1/7).
 std::optional<std::string> TexteDecimalExact(const Arith::Fraction& f);

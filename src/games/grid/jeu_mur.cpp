@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "games/grid/jeu_deco_puzzle.h"
 #include "host/work_window.h"
 #include "menus/menus.h"
 #include "platform/text.h"
@@ -133,7 +132,7 @@ void JeuMur::Valider() {
   platform::Ints v(nbriques);
   bool complet = true;
   for (std::int64_t k = 0; k < nbriques; ++k) {
-    const auto x = Deco::LireEntier(w->EditF(k).Text());
+    const auto x = platform::ReadWholeNumber(w->EditF(k).Text());
     data(k) = x ? *x : kSansValeur;
     v(k) = x ? *x : kSansValeur;
     complet = complet && x.has_value();

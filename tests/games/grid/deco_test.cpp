@@ -132,7 +132,7 @@ TEST(DecoPuzzle, EveryDrawHasExactlyOneSolutionThatFollowsFromWhatIsShown) {
         }
 }
 
-TEST(DecoPuzzle, TheRemindersWaitWhileTheTextCanStillBecomeAnAllowedValue) {
+TEST(DecoPuzzle, AReminderNamesTheFaultOfAWholeNumberThatMoreDigitsCannotMend) {
   constexpr std::int64_t V = Shapes::kVide;
   const struct {
     std::string texte;
@@ -140,33 +140,39 @@ TEST(DecoPuzzle, TheRemindersWaitWhileTheTextCanStillBecomeAnAllowedValue) {
     Bornes bornes;
     Rappel attendu;
   } cas[] = {
-      {"1", {V, V, V}, {2, 10}, Rappel::Attente},  // the 1 of 10
-      {"10", {V, V, V}, {2, 10}, Rappel::Aucun},
-      {"1", {10, V, V}, {2, 10}, Rappel::Differentes},  // only 10 is within reach, and taken
-      {"1", {V, V, V}, {1, 10}, Rappel::Aucun},
-      {"1", {1, V, V}, {1, 10}, Rappel::Attente},  // may still become 10
-      {"10", {V, 10, V}, {1, 10}, Rappel::Differentes},
-      {"0", {V, V, V}, {2, 10}, Rappel::Bornes},
-      {"11", {V, V, V}, {0, 10}, Rappel::Bornes},
-      {"-", {V, V, V}, {0, 10}, Rappel::Bornes},
-      {"7x", {V, V, V}, {0, 10}, Rappel::Bornes},
-      {"2.5", {V, V, V}, {0, 10}, Rappel::Bornes},
-      {"-1", {V, V, V}, {-10, 10}, Rappel::Aucun},
-      {"-1", {-1, V, V}, {-10, 10}, Rappel::Attente},  // the -1 of -10
-      {"-10", {-10, V, V}, {-10, 10}, Rappel::Differentes},
-      {"-11", {V, V, V}, {-10, 10}, Rappel::Bornes},
       {"", {V, V, V}, {2, 10}, Rappel::Aucun},
+      {"10", {V, V, V}, {2, 10}, Rappel::Aucun},
       {" 5 ", {V, V, V}, {2, 10}, Rappel::Aucun},
+      {"07", {V, V, V}, {2, 10}, Rappel::Aucun},
+      {"+3", {V, V, V}, {-10, 10}, Rappel::Aucun},
+      {"-1", {V, V, V}, {-10, 10}, Rappel::Aucun},
+      {"1", {V, V, V}, {2, 10}, Rappel::Attente},  // the 1 of 10
+      {"0", {V, V, V}, {2, 10}, Rappel::Attente},  // the 0 of 07
+      {"00", {7, 8, 9}, {2, 10}, Rappel::Attente},
+      {"1", {1, V, V}, {1, 10}, Rappel::Attente},      // may still become 10
+      {"-1", {-1, V, V}, {-10, 10}, Rappel::Attente},  // the -1 of -10
+      {"-0", {0, V, V}, {-10, 10}, Rappel::Attente},   // the -0 of -07
+      {"1", {10, V, V}, {2, 10}, Rappel::Bornes},      // 1 is out of range; 10 is held
+      {"0", {V, V, V}, {1, 10}, Rappel::Attente},
+      {"-0", {V, V, V}, {2, 10}, Rappel::Bornes},
+      {"-3", {V, V, V}, {0, 10}, Rappel::Bornes},
+      {"11", {V, V, V}, {0, 10}, Rappel::Bornes},
+      {"-11", {V, V, V}, {-10, 10}, Rappel::Bornes},
+      {"99999999999999999", {V, V, V}, {2, 10}, Rappel::Bornes},
+      {"10", {V, 10, V}, {1, 10}, Rappel::Differentes},
+      {"-10", {-10, V, V}, {-10, 10}, Rappel::Differentes},
+      {"1", {1, 10, V}, {1, 10}, Rappel::Differentes},
+      {"+", {V, V, V}, {-10, 10}, Rappel::PasUnNombre},
+      {"-", {V, V, V}, {0, 10}, Rappel::PasUnNombre},
+      {"8.", {V, V, V}, {2, 10}, Rappel::PasUnNombre},
+      {"7x", {V, V, V}, {0, 10}, Rappel::PasUnNombre},
+      {"2.5", {V, V, V}, {0, 10}, Rappel::PasUnNombre},
+      {"1e1", {V, V, V}, {0, 10}, Rappel::PasUnNombre},
+      {"abc", {V, V, V}, {0, 10}, Rappel::PasUnNombre},
+      {"99999999999999999999", {V, V, V}, {2, 10}, Rappel::PasUnNombre},
   };
   for (const auto& c : cas)
     EXPECT_EQ(Examiner(c.texte, c.autres, c.bornes), c.attendu) << '"' << c.texte << '"';
-}
-
-TEST(DecoPuzzle, OnlyAWholeNumberReadsAsAValue) {
-  EXPECT_EQ(LireEntier("12"), 12);
-  EXPECT_EQ(LireEntier(" -7 "), -7);
-  for (const char* t : {"", " ", "-", "7x", "2.9", "x7", "+3", "1 2"})
-    EXPECT_FALSE(LireEntier(t).has_value()) << t;
 }
 
 // The game, played through the menus and the keyboard ------------------------------------------
@@ -182,8 +188,10 @@ Vu Lire(const JeuDeco& j) {
     vu.lettres.emplace_back();
     for (std::int64_t k = 0; k < n; ++k)
       vu.lettres.back().push_back(j.grilleLettres->sn(i, k)->Text.at(0) - 'A');
-    vu.lig.push_back(platform::TypedInteger(j.resultatsLignes->snl(i)->Text));
-    vu.col.push_back(platform::TypedInteger(j.resultatsColonnes->snl(i)->Text));
+    vu.lig.push_back(
+        platform::ReadWholeNumber(j.resultatsLignes->snl(i)->Text).value_or(Shapes::kVide));
+    vu.col.push_back(
+        platform::ReadWholeNumber(j.resultatsColonnes->snl(i)->Text).value_or(Shapes::kVide));
   }
   return vu;
 }
@@ -281,7 +289,7 @@ TEST(JeuDeco, RemindsTheRulesOnlyWhenTheTextCanNoLongerBecomeAnAllowedValue) {
   EXPECT_EQ(p.dialogTexts(), "");
   p.clearField(0);
   EXPECT_EQ(p.dialogTexts(), "") << "an emptied field reminds nothing";
-  p.type(0, "0");
+  p.type(0, "11");
   EXPECT_EQ(p.dialogTexts(), "Pour rappel : les inconnues doivent être comprises entre 2 et  10");
   p.clearField(0);
   p.type(0, platform::Str(v[0]));
@@ -295,6 +303,50 @@ TEST(JeuDeco, RemindsTheRulesOnlyWhenTheTextCanNoLongerBecomeAnAllowedValue) {
   EXPECT_EQ(Reponse(*Jeu(), 0, 0), "");
   EXPECT_EQ(Lire(*Jeu()).lettres, avant.lettres);
   EXPECT_EQ(Lire(*Jeu()).lig, avant.lig);
+}
+
+TEST(JeuDeco, EachFaultRemindsOnceAndATextThatIsNoWholeNumberNever) {
+  const std::string bornes = "Pour rappel : les inconnues doivent être comprises entre 2 et  10";
+  const std::string differentes = "Les inconnues doivent être deux à deux différentes";
+  player::Player p(3);
+  Ouvrir(p, {"Décodage de produits", "3x3", "Inconnues de 2 à 10", true, 2});
+  auto j = Jeu();
+  ASSERT_TRUE(j);
+  // Each text is typed one key at a time into an emptied field A; B holds what is given.
+  const struct {
+    const char* b;
+    const char* a;
+    std::string rappels;  // every box the keys of A give, joined by "|"
+    std::int64_t montre;  // A's value in the answer grid
+  } cas[] = {
+      {"", "8.", "", Shapes::kVide},
+      {"", "07", "", 7},
+      {"", "abc", "", Shapes::kVide},
+      {"", "-5", bornes, Shapes::kVide},  // "-" is no number yet; "-5" is one, out of range
+      {"", "1111", bornes, Shapes::kVide},
+      {"", "11a11", bornes, Shapes::kVide},
+      {"10", "1", bornes, Shapes::kVide},  // 1 is out of range whoever holds 10
+      {"10", "10", bornes + "|" + differentes, Shapes::kVide},
+      {"10", "1000", bornes + "|" + differentes + "|" + bornes, Shapes::kVide},
+      {"5", "5", differentes, Shapes::kVide},
+      {"5", "6", "", 6},
+  };
+  for (const auto& c : cas) {
+    p.clearField(0);
+    p.clearField(1);
+    p.type(1, c.b);
+    EXPECT_EQ(p.dialogTexts(), "") << c.b;
+    p.type(0, c.a);
+    EXPECT_EQ(p.dialogTexts(), c.rappels) << c.a << " with B = " << c.b;
+    EXPECT_EQ(j->affiche[0], c.montre) << c.a << " with B = " << c.b;
+  }
+  // An emptied field, or an allowed value, lets the same fault remind again.
+  p.clearField(1);
+  p.clearField(0);
+  p.type(0, "11");
+  p.clearField(0);
+  p.type(0, "11");
+  EXPECT_EQ(p.dialogTexts(), bornes + "|" + bornes);
 }
 
 TEST(JeuDeco, TheAnswerGridShowsALetterOnceItNoLongerClashes) {
@@ -332,6 +384,13 @@ TEST(JeuDeco, SumsIgnoreALoneMinusAndWaitForMinusTen) {
   EXPECT_EQ(p.dialogTexts(), "Pour rappel : les inconnues doivent être comprises entre -10 et  10");
   EXPECT_EQ(j->rep(3), -1);
   EXPECT_EQ(j->rep(1), 11);
+  // A sign typed first is no number yet, and "+3" is 3.
+  p.clearField(0);
+  p.type(0, "+3");
+  p.clearField(1);
+  p.type(1, "-");
+  EXPECT_EQ(p.dialogTexts(), "");
+  EXPECT_EQ(j->affiche[0], 3);
 }
 
 TEST(JeuDeco, ANewPuzzleShowsOnlyItsFourFieldsAndNoneOfTheLastText) {

@@ -154,13 +154,14 @@ TEST(JeuGril, AFieldEmptiedOrNotWholeIsAWrongAnswer) {
   EXPECT_EQ(jeu->re[1], jeu->b);
   p.clearField(1);
   EXPECT_EQ(Valider(p), kDesole);
-  p.type(1, std::to_string(jeu->b) + ".5");
-  EXPECT_EQ(Valider(p), kDesole);
+  // The right number written otherwise than in digits alone is no whole number.
+  for (const char* suite : {".5", "x", ".", ".0", ",0", "e0", ".0000000000000001"}) {
+    p.clearField(1);
+    p.type(1, std::to_string(jeu->b) + suite);
+    EXPECT_EQ(Valider(p), kDesole) << suite;
+  }
   p.clearField(1);
-  p.type(1, std::to_string(jeu->b) + "x");
-  EXPECT_EQ(Valider(p), kDesole);
-  p.clearField(1);
-  p.type(1, std::to_string(jeu->b));
+  p.type(1, " +0" + std::to_string(jeu->b) + " ");
   EXPECT_EQ(Valider(p), kBravo);
 }
 

@@ -13,33 +13,11 @@
 #include "support/player.h"
 
 using Arith::Fraction;
-using Torvex::LireNombreMoy;
+using Arith::ReadExactNumber;
 
 namespace {
 
 // Rules apart from the window -------------------------------------------------------------------
-
-TEST(MoyPlateau, ReadsEveryExactFormAndNothingElse) {
-  const struct {
-    const char* texte;
-    std::int64_t num, den;  // den 0: invalid
-  } cas[] = {
-      {"7", 7, 1},     {" 12 ", 12, 1},  {"3,5", 7, 2},   {"3.5", 7, 2},
-      {"3,50", 7, 2},  {"14/4", 7, 2},   {"-6/4", -3, 2}, {"0,583_", 7, 12},
-      {"0,3_", 1, 3},  {"4,16_", 25, 6}, {"-0,5", -1, 2}, {"5,", 5, 1},
-      {",25", 1, 4},   {"10/-4", -5, 2}, {"", 0, 0},      {" ", 0, 0},
-      {"abc", 0, 0},   {"1/0", 0, 0},    {"1/", 0, 0},    {"/2", 0, 0},
-      {"3,5,2", 0, 0}, {"3 1/2", 0, 0},  {"_", 0, 0},     {"0,_", 0, 0},
-      {"7/1,5", 0, 0}, {"1e3", 0, 0},    {"-", 0, 0},     {"99999999999999999999", 0, 0},
-  };
-  for (const auto& c : cas) {
-    const Fraction f = LireNombreMoy(c.texte);
-    EXPECT_EQ(f.Den, c.den) << c.texte;
-    if (c.den != 0) {
-      EXPECT_EQ(f.Num, c.num) << c.texte;
-    }
-  }
-}
 
 TEST(MoyPlateau, DecimalTextOnlyWhenItReadsBackExactly) {
   const struct {
@@ -85,7 +63,7 @@ TEST(MoyPlateau, EveryDrawnBoardHasOneSolutionThatFollowsFromWhatIsShown) {
           const auto& c = p.cases[k];
           const auto pl = places[static_cast<std::size_t>(k)];
           // What the field shows, read back.
-          const Fraction lu = LireNombreMoy(Torvex::TexteMoy(c.valeur, niveau));
+          const Fraction lu = ReadExactNumber(Torvex::TexteMoy(c.valeur, niveau));
           ASSERT_TRUE(lu.Equal(c.valeur)) << Torvex::TexteMoy(c.valeur, niveau);
           vue.push_back({pl.lig, pl.col, c.donnee, c.donnee ? lu : Fraction()});
           if (!c.donnee) ++inconnues;
@@ -156,7 +134,7 @@ std::vector<Champ> Plateau() {
     out.push_back({k,
                    {static_cast<int>(std::lround((cy(k) - ymin) / pas)),
                     static_cast<int>(std::lround((cx(k) - xmin) / pas)), f.ReadOnly(),
-                    f.ReadOnly() ? LireNombreMoy(f.Text()) : Fraction()}});
+                    f.ReadOnly() ? ReadExactNumber(f.Text()) : Fraction()}});
   }
   return out;
 }
@@ -243,6 +221,20 @@ TEST(JeuMoy, AnEmptyOrUnreadableFieldIsAWrongAnswer) {
   p.clearField(dernier);
   p.type(dernier, "1/0");
   EXPECT_EQ(Valider(p), kDesole);
+}
+
+TEST(JeuMoy, AFractionIsReadWithBlanksAroundItsSlash) {
+  player::Player p(5);
+  Ouvrir(p, "2-4-4-2", "Fractions");
+  const auto champs = Plateau();
+  const auto solution = Resoudre(champs);
+  for (std::size_t i = 0; i < champs.size(); ++i)
+    if (!champs[i].vue.donnee) {
+      Fraction v = solution[i];
+      v = v.Simplifier();
+      p.type(champs[i].k, std::to_string(v.Num * 2) + " / " + std::to_string(v.Den * 2));
+    }
+  EXPECT_EQ(Valider(p), kBravo);
 }
 
 TEST(JeuMoy, AtTheDecimalsLevelAFractionIsRewrittenOnlyWhenDoneAndExact) {

@@ -143,7 +143,8 @@ Vu Lire(player::Player& p) {
     vu.champs.emplace_back();
     for (const auto& [left, k] : briques) {
       const auto& f = p.game()->EditF(k);
-      vu.valeurs.back().push_back(f.ReadOnly() ? platform::TypedInteger(f.Text()) : 0);
+      vu.valeurs.back().push_back(f.ReadOnly() ? platform::ReadWholeNumber(f.Text()).value_or(0)
+                                               : 0);
       vu.champs.back().push_back(k);
     }
   }

@@ -26,9 +26,9 @@ namespace play {
 
 using Grid = std::vector<std::vector<std::int64_t>>;
 
-/// The number a label shows, kVide when it is blank.
+/// The number a label shows, kVide when it shows none.
 inline std::int64_t Shown(const platform::TextShape& t) {
-  return t.Text.empty() ? Shapes::kVide : platform::TypedInteger(t.Text);
+  return platform::ReadWholeNumber(t.Text).value_or(Shapes::kVide);
 }
 
 inline void Drag(player::Player& p, const Shapes::BasicPoint& from, const Shapes::BasicPoint& to) {
