@@ -574,6 +574,7 @@ void Window::build() {
     CreateControls();
     AddMenuHandlers();
   });
+  applyTabStops();
   for (Control* c : controls_)
     if (c->onOpen) Guard(c->onOpen);
   Guard([&] { Event_Open(); });
@@ -585,6 +586,17 @@ void Window::build() {
       f->showMaximized();
     else
       f->show();
+  }
+}
+
+void Window::applyTabStops() {
+  QWidget* previous = nullptr;
+  for (Control* c : controls_) {
+    QWidget* w = c->widget();
+    if (!w || !c->takesFocus()) continue;
+    w->setFocusPolicy(c->TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
   }
 }
 

@@ -51,6 +51,8 @@ class Control {
   void setVisible(bool v);
   [[nodiscard]] bool Enabled() const { return enabled_; }
   void setEnabled(bool e);
+  /// Applied once the window's controls are made: the Tab key visits the controls that have it,
+  /// in the order they were made; one without it takes the focus only when clicked.
   bool TabStop = true;
   bool AutoDeactivate = true;
   bool LockLeft = true, LockTop = true, LockRight = false, LockBottom = false;
@@ -66,6 +68,8 @@ class Control {
  protected:
   void attach(QWidget* w);
   virtual void applyGeometry();
+  /// Whether the control can take the keyboard focus at all.
+  [[nodiscard]] virtual bool takesFocus() const { return false; }
 
  private:
   friend class Window;
@@ -91,6 +95,9 @@ class PushButton : public Control {
   void setBold(bool b);
   [[nodiscard]] double TextSize() const { return textSize_; }
   std::function<void()> onAction;
+
+ protected:
+  [[nodiscard]] bool takesFocus() const override { return true; }
 
  private:
   void applyFont();
@@ -130,6 +137,9 @@ class TextField : public Control {
   std::function<void()> onMouseEnter;
   /// Runs after the field has lost the keyboard focus.
   std::function<void()> onFocusOut;
+
+ protected:
+  [[nodiscard]] bool takesFocus() const override { return true; }
 
  private:
   void applyStyle();
@@ -302,6 +312,7 @@ class Window : public std::enable_shared_from_this<Window> {
   void menusChanged(bool structural);
   void syncMenuBar(bool structural);
   void applySize();
+  void applyTabStops();
 
   State state_ = State::Building;
   std::string title_;
