@@ -204,6 +204,7 @@ class Timer {
 
 class Window : public std::enable_shared_from_this<Window> {
  public:
+  /// A floating window stays in front of the program's other windows, below their menu bars.
   enum class Kind { Document, Floating };
   Window();
   virtual ~Window();
@@ -313,12 +314,15 @@ class Window : public std::enable_shared_from_this<Window> {
   void syncMenuBar(bool structural);
   void applySize();
   void applyTabStops();
+  void keepBelowMenuBars();
+  void holdMaximized();
 
   State state_ = State::Building;
   std::string title_;
   std::int64_t width_ = 300, height_ = 200;
   Kind kind_ = Kind::Document;
   bool resizable_ = true, maximizeButton_ = true, wantMaximized_ = false;
+  bool held_ = false;  // maximised without a maximise button, and held at that size
   Color backColor_ = kWhite;
   bool hasBackColor_ = false;
   std::shared_ptr<Picture> backdrop_;

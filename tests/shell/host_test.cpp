@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <cstdlib>
@@ -155,6 +157,58 @@ TEST(FiguresWindow, EachPickOpensOneAndTheGameWindowClosesTheLast) {
   EXPECT_TRUE(first->isOpen());
   EXPECT_FALSE(App().hw1);
   first->Close();
+}
+
+TEST(FiguresWindow, ItLeavesTheGameWindowsMenuBarUncoveredAndMessagesStandInFrontOfIt) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Fenêtre sur grille"}));
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  auto figures = App().hw1;
+  ASSERT_TRUE(figures);
+  p.settle();
+  const QWidget* bar = p.game()->widget()->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar && bar->isVisible());
+  const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  const QRect frame = figures->widget()->frameGeometry();
+  EXPECT_FALSE(frame.intersects(barOnScreen)) << frame.y() << " " << barOnScreen.bottom();
+  // Moved down no further than below the bar, and shortened by as much: its foot stays put.
+  EXPECT_EQ(frame.top(), barOnScreen.bottom() + 1);
+  EXPECT_EQ(figures->Height(), App().hheight - frame.top());
+  EXPECT_EQ(frame.left(), 0);
+  EXPECT_EQ(figures->widget()->width(), App().wwidth / 2);
+
+  // A message raised while the figures window stands in front is in the same front layer, and
+  // comes up over it.
+  Qt::WindowFlags flags;
+  p.onDialog = [&](const player::Dialog&) {
+    if (QWidget* box = QApplication::activeModalWidget()) flags = box->windowFlags();
+  };
+  p.openFails = true;
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  EXPECT_NE(p.dialogTexts().find("n'a pas pu ouvrir"), std::string::npos);
+  EXPECT_TRUE(figures->isOpen());
+  EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(figures->widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(GameWindow, OffersNoRestoreButtonSinceItKeepsTheScreensSize) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}));
+  QWidget* frame = p.game()->widget();
+  EXPECT_TRUE(frame->isMaximized());
+  const auto width = p.game()->Width(), height = p.game()->Height();
+  EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // Held at its size: what the window manager reads to offer neither restoring nor resizing.
+  EXPECT_EQ(frame->minimumSize(), frame->size());
+  EXPECT_EQ(frame->maximumSize(), frame->size());
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  // Brought out of maximised all the same (by the window manager), it takes the screen back.
+  frame->showNormal();
+  p.settle();
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(p.game()->Width(), width);
+  EXPECT_EQ(p.game()->Height(), height);
 }
 
 TEST(FiguresWindow, PicturesSitSideBySideAndTheThirdBelow) {
