@@ -75,7 +75,9 @@ void WorkWindow::Layout() {
   setHeight(kHauteurDessin);
   setMinimumSize(604, 387);
   setResizable(true);
-  setMaximizeButton(true);
+  // The window keeps the size of the screen (see Event_Resized): a button to restore it from
+  // maximised could not act, and is not offered.
+  setMaximizeButton(false);
   setTitle("");
   setBackColor(kVertDessin);
   setHasBackColor(true);

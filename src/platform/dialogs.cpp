@@ -11,6 +11,10 @@ namespace {
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
+/// A message box stands in front of every window of the program, floating ones included.
+void InFront(QMessageBox& box) {
+  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
 }  // namespace
 
 void MsgBox(const std::string& text) {
@@ -18,6 +22,7 @@ void MsgBox(const std::string& text) {
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setObjectName("TorvexMsgBox");
+  InFront(box);
   box.exec();
 }
 
@@ -27,6 +32,7 @@ MessageDialog::Result MessageDialog::ShowModal() const {
   box.setTextFormat(Qt::PlainText);
   box.setText(Q(Message));
   box.setObjectName("TorvexMessageDialog");
+  InFront(box);
   if (!Explanation.empty()) box.setInformativeText(Q(Explanation));
   switch (icon) {
     case Icon::Note:

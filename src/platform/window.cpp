@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -115,6 +116,10 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::WindowStateChange && owner_) owner_->stateChanged(isMaximized());
     QWidget::changeEvent(e);
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (owner_) owner_->holdMaximized();
   }
 };
 
@@ -574,18 +579,51 @@ void Window::build() {
     CreateControls();
     AddMenuHandlers();
   });
+  applyTabStops();
   for (Control* c : controls_)
     if (c->onOpen) Guard(c->onOpen);
   Guard([&] { Event_Open(); });
   if (state_ != State::Building) return;  // closed while opening
   state_ = State::Open;
   if (menusPending_) syncMenuBar(true);
+  if (kind_ == Kind::Floating) keepBelowMenuBars();
   if (auto* f = views_->frame.data()) {
     if (wantMaximized_)
       f->showMaximized();
     else
       f->show();
   }
+}
+
+void Window::applyTabStops() {
+  QWidget* previous = nullptr;
+  for (Control* c : controls_) {
+    QWidget* w = c->widget();
+    if (!w || !c->takesFocus()) continue;
+    w->setFocusPolicy(c->TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+// A floating window in front of another window's menu bar would hide it: it moves down below
+// every menu bar that it covers, and is shortened by as much, so that its foot stays in place.
+void Window::keepBelowMenuBars() {
+  auto* f = views_->frame.data();
+  if (!f) return;
+  int top = f->y();
+  for (const auto& other : Registry()) {
+    if (other.get() == this || other->kind_ != Kind::Document || !other->isOpen()) continue;
+    const auto* o = other->views_->frame.data();
+    if (!o || !o->isVisible() || !o->bar_->isVisible()) continue;
+    const QRect bar(o->bar_->mapToGlobal(QPoint(0, 0)), o->bar_->size());
+    const QRect mine(f->x(), top, f->width(), f->height());
+    if (bar.intersects(mine)) top = bar.bottom() + 1;
+  }
+  if (top == f->y()) return;
+  height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - (top - f->y()));
+  applySize();
+  f->move(f->x(), top);
 }
 
 void Window::Show() {
@@ -812,7 +850,32 @@ void Window::mouseRelease(double x, double y) {
   Guard([&] { Event_MouseUp(Floor(x), Floor(y)); });
 }
 
+// A maximised window without a maximise button is held at its size: the window manager then
+// offers neither to restore it, which would not act, nor to resize it.
+void Window::holdMaximized() {
+  auto* f = views_->frame.data();
+  if (!f || maximizeButton_) return;
+  const QScreen* screen = f->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  if (f->isMaximized()) {
+    // Until the window manager has given it the screen, it still has its size from before.
+    if (held_ || f->frameGeometry().width() < area.width()) return;
+    f->setFixedSize(f->size());
+    held_ = true;
+    return;
+  }
+  // A window manager may take it out of maximised as it can no longer resize it, and frame it
+  // anew: it is made to fit the screen again, where it stood.
+  const QRect frame = f->frameGeometry();
+  if (!held_ || area.contains(frame)) return;
+  f->setFixedSize(f->width() - std::max(0, frame.width() - area.width()),
+                  f->height() - std::max(0, frame.height() - area.height()));
+  f->move(area.topLeft());
+}
+
 void Window::surfaceResized(std::int64_t w, std::int64_t h) {
+  holdMaximized();
   width_ = w;
   height_ = h;
   for (Control* c : controls_) c->anchor(w, h);
@@ -823,6 +886,7 @@ void Window::surfaceResized(std::int64_t w, std::int64_t h) {
 }
 
 void Window::stateChanged(bool maximized) {
+  holdMaximized();
   if (maximized && isOpen()) {
     auto self = shared_from_this();
     Guard([&] { Event_Maximize(); });

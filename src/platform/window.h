@@ -51,6 +51,8 @@ class Control {
   void setVisible(bool v);
   [[nodiscard]] bool Enabled() const { return enabled_; }
   void setEnabled(bool e);
+  /// Applied once the window's controls are made: the Tab key visits the controls that have it,
+  /// in the order they were made; one without it takes the focus only when clicked.
   bool TabStop = true;
   bool AutoDeactivate = true;
   bool LockLeft = true, LockTop = true, LockRight = false, LockBottom = false;
@@ -66,6 +68,8 @@ class Control {
  protected:
   void attach(QWidget* w);
   virtual void applyGeometry();
+  /// Whether the control can take the keyboard focus at all.
+  [[nodiscard]] virtual bool takesFocus() const { return false; }
 
  private:
   friend class Window;
@@ -91,6 +95,9 @@ class PushButton : public Control {
   void setBold(bool b);
   [[nodiscard]] double TextSize() const { return textSize_; }
   std::function<void()> onAction;
+
+ protected:
+  [[nodiscard]] bool takesFocus() const override { return true; }
 
  private:
   void applyFont();
@@ -130,6 +137,9 @@ class TextField : public Control {
   std::function<void()> onMouseEnter;
   /// Runs after the field has lost the keyboard focus.
   std::function<void()> onFocusOut;
+
+ protected:
+  [[nodiscard]] bool takesFocus() const override { return true; }
 
  private:
   void applyStyle();
@@ -194,6 +204,7 @@ class Timer {
 
 class Window : public std::enable_shared_from_this<Window> {
  public:
+  /// A floating window stays in front of the program's other windows, below their menu bars.
   enum class Kind { Document, Floating };
   Window();
   virtual ~Window();
@@ -302,12 +313,16 @@ class Window : public std::enable_shared_from_this<Window> {
   void menusChanged(bool structural);
   void syncMenuBar(bool structural);
   void applySize();
+  void applyTabStops();
+  void keepBelowMenuBars();
+  void holdMaximized();
 
   State state_ = State::Building;
   std::string title_;
   std::int64_t width_ = 300, height_ = 200;
   Kind kind_ = Kind::Document;
   bool resizable_ = true, maximizeButton_ = true, wantMaximized_ = false;
+  bool held_ = false;  // maximised without a maximise button, and held at that size
   Color backColor_ = kWhite;
   bool hasBackColor_ = false;
   std::shared_ptr<Picture> backdrop_;

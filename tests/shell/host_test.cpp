@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QWidget>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/app.h"
 #include "app/hw2.h"
 #include "app/main_window.h"
+#include "games/smileys/jeu_smileys.h"
 #include "host/jeux.h"
 #include "host/work_window.h"
 #include "menus/menus.h"
@@ -146,6 +151,58 @@ TEST(FiguresWindow, EachPickOpensOneAndTheGameWindowClosesTheLast) {
   first->Close();
 }
 
+TEST(FiguresWindow, ItLeavesTheGameWindowsMenuBarUncoveredAndMessagesStandInFrontOfIt) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Fenêtre sur grille"}));
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  auto figures = App().hw1;
+  ASSERT_TRUE(figures);
+  p.settle();
+  const QWidget* bar = p.game()->widget()->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar && bar->isVisible());
+  const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  const QRect frame = figures->widget()->frameGeometry();
+  EXPECT_FALSE(frame.intersects(barOnScreen)) << frame.y() << " " << barOnScreen.bottom();
+  // Moved down no further than below the bar, and shortened by as much: its foot stays put.
+  EXPECT_EQ(frame.top(), barOnScreen.bottom() + 1);
+  EXPECT_EQ(figures->Height(), App().hheight - frame.top());
+  EXPECT_EQ(frame.left(), 0);
+  EXPECT_EQ(figures->widget()->width(), App().wwidth / 2);
+
+  // A message raised while the figures window stands in front is in the same front layer, and
+  // comes up over it.
+  Qt::WindowFlags flags;
+  p.onDialog = [&](const player::Dialog&) {
+    if (QWidget* box = QApplication::activeModalWidget()) flags = box->windowFlags();
+  };
+  p.openFails = true;
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  EXPECT_NE(p.dialogTexts().find("n'a pas pu ouvrir"), std::string::npos);
+  EXPECT_TRUE(figures->isOpen());
+  EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(figures->widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(GameWindow, OffersNoRestoreButtonSinceItKeepsTheScreensSize) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}));
+  QWidget* frame = p.game()->widget();
+  EXPECT_TRUE(frame->isMaximized());
+  const auto width = p.game()->Width(), height = p.game()->Height();
+  EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // Held at its size: what the window manager reads to offer neither restoring nor resizing.
+  EXPECT_EQ(frame->minimumSize(), frame->size());
+  EXPECT_EQ(frame->maximumSize(), frame->size());
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  // Brought out of maximised all the same (by the window manager), it takes the screen back.
+  frame->showNormal();
+  p.settle();
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(p.game()->Width(), width);
+  EXPECT_EQ(p.game()->Height(), height);
+}
+
 TEST(FiguresWindow, PicturesSitSideBySideAndTheThirdBelow) {
   const struct {
     int w, h;
@@ -171,4 +228,63 @@ TEST(Codes, ALeftoverCodeIsBroughtIntoTheGamesMenu) {
     EXPECT_EQ(BornerCode(code, c.items), c.expected);
     EXPECT_EQ(code, c.expected);
   }
+}
+
+namespace {
+/// The name and index of the control with the keyboard focus, as "EditF3".
+std::string Focused(const player::Player& p) {
+  const platform::Control* c = p.focused();
+  if (!c) return "none";
+  return c->name() + (c->Index() >= 0 ? std::to_string(c->Index()) : "");
+}
+}  // namespace
+
+TEST(TabOrder, TabVisitsTheDesignedStopsInTheOrderTheControlsWereMade) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}));
+  auto w = p.game();
+  for (platform::Control* c : w->controls()) c->setVisible(true);
+  w->RepBut(0).widget()->setFocus();
+  std::vector<std::string> visited{Focused(p)};
+  for (int i = 0; i < 17; ++i) {
+    p.pressTab();
+    visited.push_back(Focused(p));
+  }
+  const std::vector<std::string> expected = {"RepBut0", "RepBut1", "RepBut2", "EditF1",  "EditF2",
+                                             "EditF3",  "EditF4",  "EditF5",  "EditF6",  "EditF7",
+                                             "EditF9",  "EditF10", "EditF11", "EditF12", "EditF13",
+                                             "EditF14", "EditF15", "RepBut0"};
+  EXPECT_EQ(visited, expected);
+}
+
+TEST(TabOrder, AfterAFieldTabGoesToTheNextStopAndReachesTheAnswerButtons) {
+  {
+    player::Player p;
+    ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Décodage de produits"}));
+    ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+    auto w = p.game();
+    p.clickField(3);  // "D ="
+    p.typeInFocus("5");
+    p.pressTab();
+    p.typeInFocus("7");
+    EXPECT_EQ(w->EditF(3).Text(), "5");
+    // "A =" is no tab stop; after "D =" only hidden fields follow, so Tab comes round to "B =".
+    EXPECT_EQ(w->EditF(0).Text(), "");
+    EXPECT_EQ(w->EditF(1).Text(), "7");
+  }
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Les triplets de Smiley"}));
+  ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+  std::vector<std::string> visited;
+  for (int i = 0; i < 4; ++i) {
+    p.pressTab();
+    visited.push_back(Focused(p));
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"RepBut0", "RepBut1", "RepBut2", "RepBut0"}));
+  // The space bar presses the button that has the focus: "Passer" hands the turn over.
+  auto jeu = std::dynamic_pointer_cast<Torvex::JeuSmileys>(App().currentjeu);
+  ASSERT_TRUE(jeu);
+  const auto before = jeu->Jo;
+  p.typeInFocus(" ");
+  EXPECT_EQ(jeu->Jo, 1 - before);
 }

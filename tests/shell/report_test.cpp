@@ -2,16 +2,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/app.h"
 #include "app/main_menu.h"
+#include "platform/array.h"
 #include "platform/errors.h"
 #include "platform/system.h"
 #include "shell/probe.h"
 #include "support/player.h"
 
 namespace {
+[[gnu::noinline]] void RaiseInAnUnnamedNamespace() {
+  platform::ThrowOutOfBounds(5, 2);
+}
+
 template <class E>
 E WithStack(E e, std::vector<std::string> stack, std::int64_t number = 0) {
   e.Stack = std::move(stack);
@@ -71,6 +77,42 @@ TEST(Report, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
   CurrentProbe()->failOnPress = false;
   p.click(40, 40);
   EXPECT_EQ(p.dialogTexts(), "");
+}
+
+// Routines of internal linkage are not in the dynamic symbol table: the report names them all
+// the same, and its last line is the routine's name.
+TEST(Report, EveryLineNamesItsRoutineAlsoInLambdasAndUnnamedNamespaces) {
+  player::Player p;
+  const struct {
+    std::function<void()> body;
+    std::vector<std::string> inName;  // what the second line's routine name holds
+  } cases[] = {
+      {[] { RaiseInAnUnnamedNamespace(); }, {"(anonymous namespace)::RaiseInAnUnnamedNamespace()"}},
+      {[]() __attribute__((noinline)){platform::ThrowOutOfBounds(5, 2);
+}
+, {
+  "EveryLineNamesItsRoutine", "{lambda()#", "operator()() const"
+}
+}
+,
+}
+;
+for (const auto& c : cases) {
+  platform::Guard(c.body);
+  std::vector<std::string> lines;
+  std::stringstream log(App().Log);
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 9u) << App().Log;
+  EXPECT_EQ(lines[6], "platform::ThrowOutOfBounds(long, unsigned long)") << App().Log;
+  for (const auto& part : c.inName) EXPECT_NE(lines[7].find(part), std::string::npos) << lines[7];
+  EXPECT_EQ(App().ErrorType, lines[7]);
+  EXPECT_EQ(lines.back(), " " + lines[7]);
+  for (std::size_t i = 6; i + 1 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].find("[0x"), std::string::npos) << "raw line " << i << ": " << lines[i];
+    EXPECT_EQ(lines[i].find("(+0x"), std::string::npos) << "raw line " << i << ": " << lines[i];
+  }
+}
+EXPECT_EQ(p.takeDialogs().size(), std::size(cases));
 }
 
 TEST(Settings, TheSettingsFileIsWrittenWhenMissingOrBrokenAndReadOtherwise) {

@@ -280,19 +280,52 @@ QLineEdit* Field(std::int64_t k) {
 }
 }  // namespace
 
+namespace {
+/// One key press a character, as a keyboard gives it (accented letters included).
+void Keys(QWidget* w, const std::string& text) {
+  for (const QChar c : Q(text)) {
+    if (!w) return;
+    const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+  }
+}
+QWidget* FocusOfGame() {
+  auto w = App().wnd;
+  return w && w->isOpen() && w->widget() ? w->widget()->focusWidget() : nullptr;
+}
+}  // namespace
+
 void Player::type(std::int64_t field, const std::string& text) {
   if (QLineEdit* e = Field(field); e && e->isVisible()) {
     e->setFocus();
-    for (const QChar c : Q(text)) {
-      // One key press a character, as a keyboard gives it (accented letters included).
-      const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(e, &press);
-      QApplication::sendEvent(e, &release);
-    }
+    Keys(e, text);
   }
   settle();
+}
+void Player::clickField(std::int64_t field) {
+  if (QLineEdit* e = Field(field); e && e->isVisible()) QTest::mouseClick(e, Qt::LeftButton);
+  settle();
+}
+void Player::pressTab() {
+  if (QWidget* f = FocusOfGame())
+    QTest::keyClick(f, Qt::Key_Tab);
+  else if (auto w = App().wnd; w && w->isOpen())
+    QTest::keyClick(w->widget(), Qt::Key_Tab);
+  settle();
+}
+void Player::typeInFocus(const std::string& text) {
+  Keys(FocusOfGame(), text);
+  settle();
+}
+platform::Control* Player::focused() const {
+  QWidget* f = FocusOfGame();
+  if (!f) return nullptr;
+  for (platform::Control* c : App().wnd->controls())
+    if (c->widget() == f) return c;
+  return nullptr;
 }
 void Player::clearField(std::int64_t field) {
   if (QLineEdit* e = Field(field); e && e->isVisible()) {

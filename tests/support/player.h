@@ -68,6 +68,13 @@ class Player {
   void clearField(std::int64_t field);
   void pressReturn(std::int64_t field);
   void pressEnter(std::int64_t field);
+  /// The keyboard as it goes on after a click in a field or a Tab: a click on the field, the
+  /// Tab key, and keys typed (a blank is the space bar) where the game window has the focus.
+  void clickField(std::int64_t field);
+  void pressTab();
+  void typeInFocus(const std::string& text);
+  /// The control of the game window that has the keyboard focus, or null.
+  [[nodiscard]] platform::Control* focused() const;
   /// Replaces the field's text as a paste would.
   void paste(std::int64_t field, const std::string& text);
   void hover(std::int64_t field);
