@@ -216,4 +216,49 @@ std::vector<BasicPoint> ToutesLesMedailles(std::int64_t taille, std::int64_t L, 
   return v;
 }
 
+namespace {
+
+/// The distance from m to the nearest point of the square of half side `demi` centred on b.
+double DistanceAuCarre(const BasicPoint& b, const BasicPoint& m, double demi) {
+  const double dx = std::max(0.0, std::abs(m.x - b.x) - demi);
+  const double dy = std::max(0.0, std::abs(m.y - b.y) - demi);
+  return std::hypot(dx, dy);
+}
+
+}  // namespace
+
+bool Recouvre(const BasicPoint& b, const BasicPoint& m, double c) {
+  return DistanceAuCarre(b, m, DemiBouton(c)) < RayonMedaille(c);
+}
+
+std::vector<BasicPoint> CentresDegages(std::int64_t taille, std::int64_t L, std::int64_t H,
+                                       double c) {
+  std::vector<BasicPoint> v = CentresButs(taille, L, H, c);
+  const std::vector<BasicPoint> medailles = ToutesLesMedailles(taille, L, H);
+  const double demi = DemiBouton(c), rayon = RayonMedaille(c);
+  for (auto& b : v) {
+    // Moving a square away from one medal may bring it onto another: a few rounds settle it.
+    for (int tour = 0; tour < 4; ++tour) {
+      bool bouge = false;
+      for (const auto& m : medailles) {
+        if (!Recouvre(b, m, c)) continue;
+        BasicPoint u = b - m;
+        const double n = u.norme();
+        u = n > 0 ? u / n : BasicPoint{0, -1};
+        // Along a ray from the medal's centre the distance to the square only grows: halve the
+        // interval between a step that reaches the medal and one that clears it.
+        double dedans = 0, dehors = rayon + 2 * demi;
+        for (int k = 0; k < 40; ++k) {
+          const double t = (dedans + dehors) / 2;
+          (DistanceAuCarre(b + u * t, m, demi) < rayon ? dedans : dehors) = t;
+        }
+        b = b + u * dehors;
+        bouge = true;
+      }
+      if (!bouge) break;
+    }
+  }
+  return v;
+}
+
 }  // namespace Torvex::Ret

@@ -56,4 +56,24 @@ std::vector<Shapes::BasicPoint> CentresButs(std::int64_t taille, std::int64_t L,
 std::vector<Shapes::BasicPoint> ToutesLesMedailles(std::int64_t taille, std::int64_t L,
                                                    std::int64_t H);
 
+/// A medal's diameter and a click square's side, and the border both are drawn with.
+constexpr double kDiametreMedaille = 32;
+constexpr double kCoteBouton = 26;
+constexpr double kBordure = 1.5;
+/// How far a medal's and a click square's ink reaches from their centres, at drawing scale c.
+constexpr double RayonMedaille(double c) {
+  return (kDiametreMedaille + kBordure) * c / 2;
+}
+constexpr double DemiBouton(double c) {
+  return (kCoteBouton + kBordure) * c / 2;
+}
+/// The ink of a click square centred on b reaches that of the medal centred on m.
+bool Recouvre(const Shapes::BasicPoint& b, const Shapes::BasicPoint& m, double c);
+
+/// The click squares' centres as they are drawn: the places of CentresButs, except that a square
+/// that would reach a medal moves straight away from that medal's centre, just far enough to
+/// leave it whole.
+std::vector<Shapes::BasicPoint> CentresDegages(std::int64_t taille, std::int64_t L, std::int64_t H,
+                                               double coeff);
+
 }  // namespace Torvex::Ret

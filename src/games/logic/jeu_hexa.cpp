@@ -21,6 +21,7 @@ constexpr platform::Color kCouleurs[Hexa::kEtats] = {
     platform::RGB(255, 255, 255),  // white
 };
 constexpr double kCoteBouton = 26;
+constexpr double kBordBouton = 1.5;  // the border the click squares are drawn with
 constexpr double kTailleNombres = 40;
 // The numbers' baseline starts 10 pixels left of and below the cell centre, which centres a
 // digit of size 40 on the cell.
@@ -129,11 +130,17 @@ void JeuHexa::Valider() {
 
 void JeuHexa::layout() {
   Jeu::layout();
+  // The stated width holds unless a cell of either board would reach outside the window; each
+  // click square must also stay inside its cell, which keeps the squares apart.
   const Zone zone = ZoneVisible(largeur, hauteur);
-  const double demi = kCoteBouton * coeff / 2;
+  const double demi = (kCoteBouton + kBordBouton) * coeff / 2;
   largeur = LargeurQuiTient(largeur, [&](std::int64_t l) {
-    for (const auto& p : Hexa::CalculerGeometrie(taille, jmax, l, hauteur).centres)
-      if (!zone.contient(p, demi)) return false;
+    const Hexa::Geometrie g = Hexa::CalculerGeometrie(taille, jmax, l, hauteur);
+    if (!Hexa::CarreDansCase(g.cot, demi)) return false;
+    const double dx = Hexa::DemiLargeurCase(g.cot), dy = Hexa::DemiHauteurCase(g.cot);
+    const auto gauche = static_cast<double>(g.depb - g.depa);  // the left board's shift
+    for (const auto& p : g.centres)
+      if (!zone.contient(p, dx, dy) || !zone.contient({p.x - gauche, p.y}, dx, dy)) return false;
     return true;
   });
   const Hexa::Geometrie geo = Hexa::CalculerGeometrie(taille, jmax, largeur, hauteur);
@@ -226,7 +233,7 @@ void JeuHexa::EcrireGrilleSol(platform::Graphics& g) {
 void JeuHexa::paint(platform::Graphics& g) {
   if (!Hexa) return;
   Depx = static_cast<double>(depa);
-  Hexa->BorderWidth = 1.5;
+  Hexa->BorderWidth = Hexa::kBordCase;
   Hexa->Fill = 0;
   Hexa->BorderColor = platform::kWhite;
   DrawGrille(g);

@@ -1,5 +1,7 @@
 #include "games/logic/jeu_ret.h"
 
+#include <cmath>
+
 #include "app/app.h"
 #include "games/logic/figures_ret.h"
 #include "games/logic/zone_visible.h"
@@ -11,9 +13,6 @@
 namespace Torvex {
 
 namespace {
-
-constexpr double kCoteBouton = 26;
-constexpr double kDiametreMedaille = 32;
 
 void Repeindre() {
   if (auto w = App().wnd) w->Refresh(true);
@@ -103,19 +102,29 @@ void JeuRet::Reset() {
 
 void JeuRet::layout() {
   Jeu::layout();
-  D = std::make_shared<Shapes::Disque>(kDiametreMedaille);
+  D = std::make_shared<Shapes::Disque>(Ret::kDiametreMedaille);
   D->Fill = 100;
   D->BorderColor = platform::kWhite;
   D->Scale = 1.0;
-  // The stated places hold unless a click square or a medal would fall outside the window.
+  // The stated width holds unless a medal or a click square would reach outside the window, or
+  // two of them would meet.
   const Zone zone = ZoneVisible(largeur, hauteur);
-  const double demiBouton = kCoteBouton * coeff / 2;
-  const double rayon = kDiametreMedaille * coeff / 2;
+  const double demi = Ret::DemiBouton(coeff), rayon = Ret::RayonMedaille(coeff);
   largeur = LargeurQuiTient(largeur, [&](std::int64_t l) {
-    for (const auto& p : Ret::CentresButs(taille, l, hauteur, coeff))
-      if (!zone.contient(p, demiBouton)) return false;
-    for (const auto& p : Ret::ToutesLesMedailles(taille, l, hauteur))
-      if (!zone.contient(p, rayon)) return false;
+    const auto medailles = Ret::ToutesLesMedailles(taille, l, hauteur);
+    for (std::size_t i = 0; i < medailles.size(); ++i) {
+      if (!zone.contient(medailles[i], rayon)) return false;
+      for (std::size_t k = 0; k < i; ++k)
+        if (medailles[i].Distance(medailles[k]) < 2 * rayon) return false;
+    }
+    const auto buts = Ret::CentresDegages(taille, l, hauteur, coeff);
+    for (std::size_t i = 0; i < buts.size(); ++i) {
+      if (!zone.contient(buts[i], demi)) return false;
+      for (std::size_t k = 0; k < i; ++k)
+        if (std::abs(buts[i].x - buts[k].x) < 2 * demi &&
+            std::abs(buts[i].y - buts[k].y) < 2 * demi)
+          return false;
+    }
     return true;
   });
   switch (taille) {
@@ -138,11 +147,11 @@ void JeuRet::layout() {
 void JeuRet::CreerButs(std::int64_t /*i*/, std::int64_t /*j*/) {
   if (!Ret::FigureDeTaille(taille)) return;
   div_ = Ret::Diviseur(taille, largeur, hauteur);
-  const auto v = Ret::CentresButs(taille, largeur, hauteur, coeff);
+  const auto v = Ret::CentresDegages(taille, largeur, hauteur, coeff);
   platform::Array<Shapes::BasicPoint> centres(static_cast<std::int64_t>(v.size()));
   for (std::size_t k = 0; k < v.size(); ++k) centres(static_cast<std::int64_t>(k)) = v[k];
-  Buts = std::make_shared<Shapes::SetOfSquares>(centres, centres.size(), kCoteBouton * coeff, 1.0,
-                                                platform::kBlack, platform::kWhite, 100, 100);
+  Buts = std::make_shared<Shapes::SetOfSquares>(centres, centres.size(), Ret::kCoteBouton * coeff,
+                                                1.0, platform::kBlack, platform::kWhite, 100, 100);
 }
 
 void JeuRet::GarnirButs() {

@@ -86,4 +86,17 @@ Geometrie CalculerGeometrie(std::int64_t taille, const platform::Ints& jmax, std
   return g;
 }
 
+double DemiLargeurCase(double cot) {
+  return std::sqrt(3.0) * cot / 2 + kBordCase;
+}
+
+double DemiHauteurCase(double cot) {
+  return cot + kBordCase;
+}
+
+bool CarreDansCase(double cot, double demi) {
+  // At a distance d from the centre line, a slanted side is cot - d / √3 from the centre.
+  return demi <= std::sqrt(3.0) * cot / 2 && demi + demi / std::sqrt(3.0) <= cot;
+}
+
 }  // namespace Torvex::Hexa

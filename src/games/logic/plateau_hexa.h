@@ -74,4 +74,14 @@ struct Geometrie {
 Geometrie CalculerGeometrie(std::int64_t taille, const platform::Ints& jmax, std::int64_t largeur,
                             std::int64_t hauteur);
 
+/// The widest border a cell is drawn with: the left board's outlines.
+constexpr double kBordCase = 1.5;
+/// How far a drawn cell of circumradius `cot` reaches from its centre, across (to its vertical
+/// sides) and up or down (to its vertices), the border and its mitred corners included.
+double DemiLargeurCase(double cot);
+double DemiHauteurCase(double cot);
+/// A square of half side `demi`, centred on a cell of circumradius `cot`, lies inside the cell's
+/// outline: its corners stay within the slanted sides.
+bool CarreDansCase(double cot, double demi);
+
 }  // namespace Torvex::Hexa

@@ -18,9 +18,9 @@ Zone ZoneVisible(std::int64_t largeur, std::int64_t hauteur) {
 }
 
 std::int64_t LargeurQuiTient(std::int64_t largeur, const std::function<bool(std::int64_t)>& tient) {
-  for (std::int64_t l = largeur; l > 1; --l)
+  for (std::int64_t l = largeur; l >= 1; --l)
     if (tient(l)) return l;
-  return 1;
+  return largeur;
 }
 
 }  // namespace Torvex

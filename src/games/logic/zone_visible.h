@@ -1,7 +1,8 @@
 // The part of the drawing area that the player sees, and the width at which a puzzle lays
-// itself out so that every click square and every medal lies in it. A puzzle drawn for the
-// screen's width keeps that width unless something the player must see or press would fall
-// outside the game window; it is then drawn for the widest narrower width at which all fits.
+// itself out so that everything the player reads or presses lies whole in it. A puzzle drawn
+// for the screen's width keeps that width unless something would fall outside the game window;
+// it is then drawn for the widest narrower width at which all fits, and when no width does, for
+// the screen's width after all.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,13 @@ namespace Torvex {
 struct Zone {
   double largeur = 0;
   double hauteur = 0;
+  /// The box of half width `dx` and half height `dy` around p lies in the zone, edges included.
+  [[nodiscard]] bool contient(const Shapes::BasicPoint& p, double dx, double dy) const {
+    return p.x - dx >= 0 && p.y - dy >= 0 && p.x + dx <= largeur && p.y + dy <= hauteur;
+  }
   /// The square of half side `demi` around p lies in the zone, edges included.
   [[nodiscard]] bool contient(const Shapes::BasicPoint& p, double demi) const {
-    return p.x - demi >= 0 && p.y - demi >= 0 && p.x + demi <= largeur && p.y + demi <= hauteur;
+    return contient(p, demi, demi);
   }
 };
 
@@ -24,8 +29,8 @@ struct Zone {
 /// is open).
 Zone ZoneVisible(std::int64_t largeur, std::int64_t hauteur);
 
-/// `largeur` when `tient(largeur)` holds, else the widest smaller width at which it holds (1 when
-/// none does).
+/// The widest width from `largeur` down to 1 at which `tient` holds; `largeur` itself when it
+/// holds at none.
 std::int64_t LargeurQuiTient(std::int64_t largeur, const std::function<bool(std::int64_t)>& tient);
 
 }  // namespace Torvex

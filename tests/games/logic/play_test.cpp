@@ -2,12 +2,16 @@
 // player reads what is shown, works the answer out, clicks it in and reads the verdict.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -16,6 +20,7 @@
 #include "games/logic/jeu_ret.h"
 #include "games/logic/retournements.h"
 #include "games/logic/zone_visible.h"
+#include "shapes/hexagone.h"
 #include "support/player.h"
 
 using Torvex::JeuHexa;
@@ -410,46 +415,175 @@ TEST(LogiquesAide, OpensEachPuzzlesHelpDocument) {
   }
 }
 
-// Every click square and every medal lies in the game window. The stated places hold on the
-// screens where they fit; elsewhere the puzzle is laid out for the widest width that fits.
-TEST(LogiquesEcran, EverySquareAndMedalIsInTheWindow) {
+namespace {
+
+/// What the player reads or presses, as it is drawn, measured against the drawing area: which
+/// pieces reach outside it, and which medal pixels a click square paints over.
+struct Mesure {
+  std::vector<std::string> dehors;
+  std::vector<std::string> couverts;
+};
+
+/// The box of half sides (dx, dy) around c lies in the drawing area w × h, edges included.
+bool Dedans(const Shapes::BasicPoint& c, double dx, double dy, double w, double h) {
+  return c.x - dx >= 0 && c.y - dy >= 0 && c.x + dx <= w && c.y + dy <= h;
+}
+
+std::string Ou(const Shapes::BasicPoint& c) {
+  return std::to_string(static_cast<int>(c.x)) + "," + std::to_string(static_cast<int>(c.y));
+}
+
+/// Click squares whole in view and none on another.
+void MesurerCarres(const Shapes::SetOfSquares& buts, double ww, double wh, Mesure& m) {
+  for (std::int64_t i = 0; i < buts.Cardinal; ++i) {
+    const auto& q = *buts.Qu(i);
+    const double demi = (q.cot + q.BorderWidth) / 2;
+    if (!Dedans(q.center, demi, demi, ww, wh))
+      m.dehors.push_back("square " + std::to_string(i) + " at " + Ou(q.center));
+    for (std::int64_t k = 0; k < i; ++k)
+      if (std::abs(q.center.x - buts.bp0(k).x) < 2 * demi &&
+          std::abs(q.center.y - buts.bp0(k).y) < 2 * demi)
+        m.couverts.push_back("square " + std::to_string(i) + " on square " + std::to_string(k));
+  }
+}
+
+/// Every cell of both boards, from the hexagon's own box with the left board's wider border,
+/// and every click square; near the bottom vertex of every right-board cell, still white, the
+/// fill shows.
+Mesure MesurerHexa(player::Player& p, const JeuHexa& j) {
+  Mesure m;
+  auto& w = *p.game();
+  const auto ww = static_cast<double>(w.Width()), wh = static_cast<double>(w.Height());
+  Shapes::Hexagone cellule(j.cot);
+  cellule.BorderWidth = 1.5;
+  const platform::Box b = cellule.placedBox();
+  const double dx = std::max(-b.left, b.right), dy = std::max(-b.top, b.bottom);
+  const double gauche = static_cast<double>(j.depb - j.depa);
+  std::vector<std::pair<int, int>> sondes;
+  for (std::int64_t k = 0; k < j.Buts->Cardinal; ++k) {
+    const auto c = j.Buts->bp0(k);
+    if (!Dedans(c, dx, dy, ww, wh)) m.dehors.push_back("right cell " + std::to_string(k));
+    if (!Dedans({c.x - gauche, c.y}, dx, dy, ww, wh))
+      m.dehors.push_back("left cell " + std::to_string(k));
+    sondes.emplace_back(static_cast<int>(c.x), static_cast<int>(c.y + j.cot - 3));
+  }
+  const auto vus = p.pixels(w, sondes);
+  for (std::size_t k = 0; k < vus.size(); ++k)
+    if (vus[k] != kBlanc) m.dehors.push_back("bottom of right cell " + std::to_string(k));
+  MesurerCarres(*j.Buts, ww, wh, m);
+  return m;
+}
+
+/// Every medal and every click square whole in view, no two squares overlapping; and every
+/// pixel of every medal the same with and without the squares.
+Mesure MesurerRet(player::Player& p, JeuRet& j) {
+  Mesure m;
+  auto& w = *p.game();
+  const auto ww = static_cast<double>(w.Width()), wh = static_cast<double>(w.Height());
+  p.game()->Refresh(true);
+  std::vector<Shapes::BasicPoint> medailles;
+  for (std::int64_t i = 0; i <= j.Nmax; ++i)
+    medailles.emplace_back(static_cast<double>(j.x(i)), static_cast<double>(j.y(i)));
+  for (const auto& o : Ret::OriginesCibles(j.taille, j.largeur, j.hauteur)) {
+    const auto f = Ret::MedaillesFigure(j.taille, o.a, o.b, o.c);
+    for (std::size_t i = 0; i < f.x.size(); ++i)
+      medailles.emplace_back(static_cast<double>(f.x[i]), static_cast<double>(f.y[i]));
+  }
+  const double rayon = (j.D->Width + j.D->BorderWidth) / 2;
+  for (const auto& c : medailles)
+    if (!Dedans(c, rayon, rayon, ww, wh)) m.dehors.push_back("medal at " + Ou(c));
+  MesurerCarres(*j.Buts, ww, wh, m);
+  // The pixels that lie wholly within a medal's ink: all four corners inside its rim.
+  std::vector<std::pair<int, int>> points;
+  const auto r = static_cast<int>(rayon);
+  for (const auto& c : medailles)
+    for (int dy = -r - 1; dy <= r; ++dy)
+      for (int dx = -r - 1; dx <= r; ++dx)
+        if (std::hypot(std::max(std::abs(dx), std::abs(dx + 1)),
+                       std::max(std::abs(dy), std::abs(dy + 1))) <= rayon)
+          points.emplace_back(static_cast<int>(c.x) + dx, static_cast<int>(c.y) + dy);
+  const auto avec = p.pixels(w, points);
+  const auto carres = std::exchange(j.Buts, nullptr);
+  const auto sans = p.pixels(w, points);
+  j.Buts = carres;
+  for (std::size_t k = 0; k < points.size(); ++k)
+    if (avec[k] != sans[k]) {
+      m.couverts.push_back("medal pixel " + std::to_string(points[k].first) + "," +
+                           std::to_string(points[k].second));
+    }
+  return m;
+}
+
+/// Opens the puzzle (Retournements or Hexagones) of that size and measures it, in the drawing
+/// area of the maximised game window made smaller by `rogner` beforehand: lower, as a desktop
+/// panel makes it, or smaller still, as a window manager leaves a window it did not maximise.
+Mesure OuvrirEtMesurer(player::Player& p, bool jeuRet, const Taille& t,
+                       const std::function<void(QWidget&)>& rogner,
+                       std::shared_ptr<Torvex::Jeu>& jeu) {
+  Mesure m;
+  EXPECT_TRUE(p.pick({"Torvex Logiques", jeuRet ? "Retournements" : "Hexagones"}));
+  rogner(*p.game()->surface());
+  p.settle();
+  EXPECT_TRUE(p.pick({jeuRet ? "Forme" : "Taille", t.item}));
+  if (jeuRet) {
+    auto ret = Courant<JeuRet>();
+    if (ret) m = MesurerRet(p, *ret);
+    jeu = ret;
+  } else {
+    auto hexa = Courant<JeuHexa>();
+    if (hexa) m = MesurerHexa(p, *hexa);
+    jeu = hexa;
+  }
+  return m;
+}
+
+}  // namespace
+
+// Everything the player reads or presses lies whole in the game window and nothing covers a
+// medal or a square, in the maximised window and in one that a desktop panel makes 40 pixels
+// lower. The stated width holds wherever it fits.
+TEST(LogiquesEcran, EverythingShownIsWholeInTheWindowAndUncovered) {
+  for (const int panneau : {0, 40})
+    for (int jeuRet = 0; jeuRet < 2; ++jeuRet)
+      for (const auto& t : jeuRet ? kRet : kHexa) {
+        player::Player p(t.graine);
+        SCOPED_TRACE(std::string(t.item) + " " + Ecran() + " panel " + std::to_string(panneau));
+        std::int64_t hauteurMax = 0;
+        std::shared_ptr<Torvex::Jeu> jeu;
+        const Mesure m = OuvrirEtMesurer(
+            p, jeuRet != 0, t,
+            [&](QWidget& s) {
+              hauteurMax = s.height();
+              if (panneau) s.setMaximumHeight(s.height() - panneau);
+            },
+            jeu);
+        ASSERT_TRUE(jeu);
+        EXPECT_EQ(p.game()->Height(), hauteurMax - panneau);
+        EXPECT_EQ(m.dehors, std::vector<std::string>{});
+        EXPECT_EQ(m.couverts, std::vector<std::string>{});
+        EXPECT_LE(jeu->largeur, App().wwidth);
+        EXPECT_EQ(jeu->hauteur, App().hheight);
+      }
+}
+
+// A window that did not maximise, as small as it can be made: a puzzle that fits at some width
+// is drawn whole at the widest such width; one that fits at none keeps the stated layout rather
+// than piling up at the left edge. The player's medals stand at half the screen's height
+// whatever the width, so below that line no medal puzzle fits.
+TEST(LogiquesEcran, AWindowThatDidNotMaximiseFitsTheBoardOrKeepsTheStatedLayout) {
   for (int jeuRet = 0; jeuRet < 2; ++jeuRet)
     for (const auto& t : jeuRet ? kRet : kHexa) {
-      player::Player p(9);
-      const auto wMax = static_cast<double>(App().wwidth);
+      player::Player p(t.graine);
       SCOPED_TRACE(std::string(t.item) + " " + Ecran());
       std::shared_ptr<Torvex::Jeu> jeu;
-      if (jeuRet)
-        jeu = OuvrirRet(p, t.item);
-      else
-        jeu = OuvrirHexa(p, t.item);
+      const Mesure m = OuvrirEtMesurer(
+          p, jeuRet != 0, t, [](QWidget& s) { s.setMaximumSize(604, 387); }, jeu);
       ASSERT_TRUE(jeu);
-      const Torvex::Zone zone{static_cast<double>(p.game()->Width()),
-                              static_cast<double>(p.game()->Height())};
-      const auto& buts = jeuRet ? *Courant<JeuRet>()->Buts : *Courant<JeuHexa>()->Buts;
-      for (std::int64_t i = 0; i < buts.Cardinal; ++i)
-        EXPECT_TRUE(zone.contient(buts.bp0(i), 13))
-            << "square " << i << " at " << buts.bp0(i).x << "," << buts.bp0(i).y;
-      if (jeuRet) {
-        for (const auto& m : Ret::ToutesLesMedailles(t.code, jeu->largeur, jeu->hauteur))
-          EXPECT_TRUE(zone.contient(m, 16)) << "medal at " << m.x << "," << m.y;
-        // Only the wide screens move the pentagon; one pixel wider would lose a piece.
-        const bool reduit = t.code == 5 && App().wwidth >= 2560;
-        if (reduit) {
-          EXPECT_LT(jeu->largeur, App().wwidth);
-          bool dehors = false;
-          for (const auto& c : Ret::CentresButs(5, jeu->largeur + 1, jeu->hauteur, 1.0))
-            dehors = dehors || !zone.contient(c, 13);
-          for (const auto& m : Ret::ToutesLesMedailles(5, jeu->largeur + 1, jeu->hauteur))
-            dehors = dehors || !zone.contient(m, 16);
-          EXPECT_TRUE(dehors);
-        } else {
-          EXPECT_EQ(jeu->largeur, App().wwidth);
-        }
-      } else {
-        EXPECT_EQ(static_cast<double>(jeu->largeur), wMax);
+      const bool entier = m.dehors.empty() && m.couverts.empty();
+      EXPECT_TRUE(entier || jeu->largeur == App().wwidth) << "laid out at " << jeu->largeur;
+      if (jeuRet && p.game()->Height() < App().hheight / 2 + 17) {
+        EXPECT_EQ(jeu->largeur, App().wwidth);
       }
-      EXPECT_EQ(jeu->hauteur, App().hheight);
     }
 }
 
@@ -458,16 +592,30 @@ TEST(LogiquesEcran, StatedPlacesOnA1920By1080Screen) {
   if (App().wwidth != 1920 || App().hheight != 1080) GTEST_SKIP() << "another screen";
   auto ret = OuvrirRet(p, "Pentagone");
   ASSERT_TRUE(ret);
-  const double attendu[10][2] = {{289, 540},   {635, 570},    {762.2, 259},   {504, 29.2},
-                                 {210.8, 205}, {480, 570},    {716.2, 404.6}, {634, 111},
-                                 {324, 112},   {233.8, 404.6}};
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_NEAR(ret->Buts->bp0(i).x, attendu[i][0], 0.01) << i;
-    EXPECT_NEAR(ret->Buts->bp0(i).y, attendu[i][1], 0.01) << i;
-  }
+  // The stated places, and the medal that squares 1, 2, 3, 5 and 6 would reach there: those
+  // move a few pixels away from it, the others stay.
+  const struct {
+    double x, y;
+    int medaille;
+  } attendu[10] = {{289, 540, -1},   {635, 570, 1},     {762.2, 259, 2},   {504, 29.2, 3},
+                   {210.8, 205, -1}, {480, 570, 5},     {716.2, 404.6, 6}, {634, 111, -1},
+                   {324, 112, -1},   {233.8, 404.6, -1}};
   p.game()->Refresh(true);
   EXPECT_EQ(ret->x(2), 739);
   EXPECT_EQ(ret->y(3), 47);
+  for (int i = 0; i < 10; ++i) {
+    const auto& a = attendu[i];
+    const Shapes::BasicPoint c = ret->Buts->bp0(i), stated{a.x, a.y};
+    if (a.medaille < 0) {
+      EXPECT_NEAR(c.x, a.x, 0.01) << i;
+      EXPECT_NEAR(c.y, a.y, 0.01) << i;
+    } else {
+      const Shapes::BasicPoint m(static_cast<double>(ret->x(a.medaille)),
+                                 static_cast<double>(ret->y(a.medaille)));
+      EXPECT_GT(c.Distance(m), stated.Distance(m)) << i;
+      EXPECT_LT(c.Distance(stated), 6) << i;
+    }
+  }
   player::Player q(4);
   auto hexa = OuvrirHexa(q, "Grille 2-3-2");
   ASSERT_TRUE(hexa);

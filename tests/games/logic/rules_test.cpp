@@ -360,3 +360,56 @@ TEST(Retournements, ClickSquaresOnA1920By1080Screen) {
   const auto petit = Ret::CentresButs(3, 1024, 768, 1.0);
   ExpectCentres(petit, {{425.48, 151.97}, {644.90, 151.97}, {864.33, 151.97}}, 3, "1024x768");
 }
+
+// The squares as drawn: on every screen each square clears every medal; a square that reached
+// none at its stated place stays there, and one that did moves away from the medal no more
+// than it must.
+TEST(Retournements, SquaresClearTheMedalsAndOtherwiseKeepTheirPlaces) {
+  const std::pair<std::int64_t, std::int64_t> ecrans[] = {{1024, 768},  {1280, 720},  {1366, 768},
+                                                          {1920, 1080}, {2560, 1080}, {3440, 1440},
+                                                          {3840, 2160}, {800, 1280}};
+  int bouges = 0;
+  for (const auto& [L, H] : ecrans)
+    for (std::int64_t taille = 3; taille <= 5; ++taille) {
+      SCOPED_TRACE(std::to_string(L) + "x" + std::to_string(H) + " " + std::to_string(taille));
+      const auto enonce = Ret::CentresButs(taille, L, H, 1.0);
+      const auto dessine = Ret::CentresDegages(taille, L, H, 1.0);
+      const auto medailles = Ret::ToutesLesMedailles(taille, L, H);
+      ASSERT_EQ(dessine.size(), enonce.size());
+      for (std::size_t i = 0; i < enonce.size(); ++i) {
+        bool touchait = false;
+        for (const auto& m : medailles) {
+          EXPECT_FALSE(Ret::Recouvre(dessine[i], m, 1.0)) << "square " << i;
+          touchait = touchait || Ret::Recouvre(enonce[i], m, 1.0);
+          // Never nearer a medal than the stated place was, if that one was in reach.
+          if (Ret::Recouvre(enonce[i], m, 1.0)) {
+            EXPECT_GT(dessine[i].Distance(m), enonce[i].Distance(m)) << "square " << i;
+          }
+        }
+        if (touchait) {
+          ++bouges;
+          // Half a pixel back towards its stated place, it would reach a medal again.
+          const double d = dessine[i].Distance(enonce[i]);
+          ASSERT_GT(d, 0) << "square " << i;
+          const auto recul = dessine[i] + (enonce[i] - dessine[i]) * (0.5 / d);
+          EXPECT_TRUE(std::any_of(medailles.begin(), medailles.end(),
+                                  [&](const auto& m) { return Ret::Recouvre(recul, m, 1.0); }))
+              << "square " << i;
+        } else {
+          EXPECT_EQ(dessine[i], enonce[i]) << "square " << i;
+        }
+      }
+    }
+  EXPECT_GT(bouges, 0);
+  // The triangle's answer squares at 1366 x 768 stood over the middle medal of their target's
+  // left side; they now leave it whole, at the same height within a few pixels.
+  const auto tri = Ret::CentresDegages(3, 1366, 768, 1.0);
+  const auto cibles = Ret::OriginesCibles(3, 1366, 768);
+  for (std::size_t k = 0; k < cibles.size(); ++k) {
+    const auto m = Ret::MedaillesFigure(3, cibles[k].a, cibles[k].b, cibles[k].c);
+    const Shapes::BasicPoint milieu(static_cast<double>(m.x[3]), static_cast<double>(m.y[3]));
+    const auto& b = tri[3 + k];
+    EXPECT_LE(b.x + Ret::DemiBouton(1.0), milieu.x - Ret::RayonMedaille(1.0) + 1e-9) << k;
+    EXPECT_NEAR(b.y, Ret::CentresButs(3, 1366, 768, 1.0)[3 + k].y, 3) << k;
+  }
+}
