@@ -12,17 +12,15 @@
 #include <vector>
 
 #include <QImage>
-#include <QPainter>
-#include <QRect>
 #include <QWidget>
 
 #include "platform/array.h"
-#include "platform/graphics.h"
 #include "platform/shapes2d.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "shapes/basic_point.h"
 #include "shapes/vide.h"
+#include "support/ink.h"
 #include "support/player.h"
 
 namespace play {
@@ -49,30 +47,6 @@ inline bool InkAbove(platform::Window& w, int x, int y, int side = 24) {
       if (img.valid(px, py) && (img.pixel(px, py) & 0xFFFFFF) == 0) return true;
     }
   return false;
-}
-
-/// The pixels a shape inks when drawn alone at offset (dx, dy) on a window of the given size:
-/// what the player sees of it, clipped to the window (an empty rectangle when nothing shows).
-inline QRect Ink(const platform::Shape& s, int width, int height, double dx = 0, double dy = 0) {
-  QImage img(width, height, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  {
-    QPainter painter(&img);
-    platform::Graphics g(painter, width, height);
-    g.drawObject(s, dx, dy);
-  }
-  int left = width, right = -1, top = height, bottom = -1;
-  for (int y = 0; y < height; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < width; ++x)
-      if (qAlpha(line[x]) > 64) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
-  }
-  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 /// Every placement of the distinct numbers on a rows × cols grid with the given row and column
