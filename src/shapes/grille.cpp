@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "shapes/ligne.h"
 #include "shapes/vide.h"
 
 namespace Torvex {
@@ -17,9 +18,6 @@ namespace Shapes {
 
 namespace {
 
-// Labels hang from this height above the cell's centre with the top of their digits, which
-// centres digits of the games' sizes on the cell.
-constexpr double kLabelAuDessus = 12;
 constexpr int kAlignHautDesChiffres = 1;
 
 constexpr std::int64_t kCodeDeA = 65;

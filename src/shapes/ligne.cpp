@@ -72,8 +72,7 @@ void FillLabels(Labels& labels, std::int64_t last, std::int64_t capacity, const 
 Ligne::Ligne(const BasicPoint& origin, std::int64_t n, double side, platform::Color borderColour,
              platform::Color fillColour, std::int64_t borderOpacity, std::int64_t fillOpacity)
     : bp0(origin), Cardinal(n), cot(side), w(n - 1) {
-  // Labels hang 12 pixels above the centre with the top of their digits, as on a grid.
-  Build(*this, Qu, snl, bp0, n, cot, {cot, 0}, -12,
+  Build(*this, Qu, snl, bp0, n, cot, {cot, 0}, -kLabelAuDessus,
         {borderColour, fillColour, borderOpacity, fillOpacity});
 }
 
@@ -99,6 +98,10 @@ Colonne::Colonne(const BasicPoint& origin, std::int64_t n, double side,
 void Colonne::GarnirColonne(const platform::Ints& tab, double size, platform::Color colour,
                             const std::string& font, bool bold, bool italic) {
   FillLabels(snl, h, kCapacite, tab, size, colour, font, bold, italic);
+}
+
+void Colonne::AlignerSurGrille() {
+  for (std::int64_t i = 0; i < Qu.size(); ++i) snl(i)->Y = Qu(i)->center.y - kLabelAuDessus;
 }
 
 }  // namespace Shapes

@@ -21,6 +21,10 @@
 
 namespace Shapes {
 
+/// The labels of a grid and of a row stand with the top of their digits this far above their
+/// cells' centres, so that the digits are centred on the cells.
+constexpr double kLabelAuDessus = 12;
+
 class Ligne : public platform::Group {
  public:
   static constexpr std::int64_t kCapacite = 17;
@@ -55,6 +59,9 @@ class Colonne : public platform::Group {
   /// Label i shows tab(i) (nothing for kVide) in the given style.
   void GarnirColonne(const platform::Ints& tab, double size, platform::Color colour,
                      const std::string& font, bool bold, bool italic);
+  /// Raises the labels to the height of a grid's labels, for a column of results beside the
+  /// rows of a grid: each then stands level with the numbers of its row.
+  void AlignerSurGrille();
 
   BasicPoint bp0;
   double cot = 0;

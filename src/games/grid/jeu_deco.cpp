@@ -14,6 +14,7 @@ namespace Torvex {
 
 namespace {
 
+using Shapes::kLabelAuDessus;
 using Shapes::kVide;
 
 constexpr double kTailleTexte = 30;         // numbers and letters, as on every grid
@@ -25,7 +26,6 @@ constexpr double kEcartMin = 30;            // between the results column and th
 constexpr double kHauteurConsigne = 40;     // the rule, above the grids
 constexpr double kSousGrilles = 64;         // the results row, and the entry fields beside it
 constexpr double kEspaceResultat = 10;      // between two results side by side
-constexpr double kLabelAuDessus = 12;       // grid labels hang this far above their cells' centres
 constexpr std::int64_t kLargeurChamp = 96;  // "-10" with room for the cursor
 constexpr std::int64_t kHauteurChamp = 46;
 constexpr double kPasChamps = 16;  // between one field and the next label
@@ -134,9 +134,9 @@ void JeuDeco::layout() {
   const double xReponses = x0 + (n + 1) * cot + ecart;
   grilleReponses = std::make_shared<Shapes::Grille>(Shapes::BasicPoint(xReponses, haut), taille,
                                                     taille, cot, 0.6, kNoir, kBlanc, 100, 0);
-  // A column's labels stand on the cells' centres: raise them to the grid labels' height.
-  resultatsLignes = std::make_shared<Shapes::Colonne>(
-      Shapes::BasicPoint(x0 + n * cot, haut - kLabelAuDessus), taille, cot, kNoir, kBlanc, 0, 0);
+  resultatsLignes = std::make_shared<Shapes::Colonne>(Shapes::BasicPoint(x0 + n * cot, haut),
+                                                      taille, cot, kNoir, kBlanc, 0, 0);
+  resultatsLignes->AlignerSurGrille();
   // The row's labels hang just under the grid.
   resultatsColonnes = std::make_shared<Shapes::Ligne>(
       Shapes::BasicPoint(x0, bas + 2 * kLabelAuDessus - cot / 2), taille, cot, kNoir, kBlanc, 0, 0);

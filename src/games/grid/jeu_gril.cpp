@@ -27,6 +27,14 @@ constexpr double kMarge = 0.04;
 constexpr double kHautGrille = 0.85;
 constexpr double kLargeGrille = 0.55;
 
+constexpr const char* kLegendeChamps = "Les deux nombres cachés :";
+constexpr const char* kBoutons[] = {"Nombres", "Recolorier"};
+
+std::string LegendeGrille(std::int64_t niveau) {
+  return niveau == kNiveauLargeurCachee ? "Grille de largeur inconnue"
+                                        : "Grille de largeur " + platform::Str(kLargeurFixe);
+}
+
 double LargeurTexte(const std::string& texte, double taille, bool gras) {
   platform::TextShape t;
   t.TextFont = "Helvetica";
@@ -56,25 +64,41 @@ void JeuGril::layout() {
   Jeu::layout();
   const double w = static_cast<double>(largeur), h = static_cast<double>(hauteur);
   cot = std::min((h * kHautGrille - 60) / kCoteFenetre, w * kLargeGrille / kCoteFenetre) * coeff;
-  const double x0 = w * kMarge, y0 = h * 0.03;
-  grille =
-      std::make_shared<Shapes::Grille>(Shapes::BasicPoint(x0, y0), kCoteFenetre, kCoteFenetre, cot,
-                                       kMarqueDansCase, platform::kBlack, kFondCase, 100, 100);
   tailleNombres_ = kTailleNombres;
   const double large = LargeurTexte(kPlusLongNombre, tailleNombres_, true);
   // Within the marker, so that each number reads on its own colour.
   if (large > cot * kMarqueDansCase * 0.85) tailleNombres_ *= cot * kMarqueDansCase * 0.85 / large;
 
   // The panel on the right: two lines of caption, the two fields, the two buttons.
-  xPanneau_ = x0 + kCoteFenetre * cot + w * kMarge;
-  yPanneau_ = y0;
   tailleLegende_ = std::clamp(h * 0.03, 16.0, 30.0);
   const double ligne = tailleLegende_ * 1.6;
-
-  auto& wnd = *App().wnd;
   const double tailleChamp = tailleLegende_ * 1.3;
   const double champL = LargeurTexte("88", tailleChamp, true) * 2 + 16;
   const double champH = tailleChamp * 1.5;
+  const double tailleBouton = tailleLegende_;
+  const auto largeurBouton = [&](const std::string& caption) {
+    return LargeurTexte(caption, tailleBouton, false) + 2 * tailleBouton;
+  };
+  // The widest of both levels' captions, so that the board stays put from one level to the other.
+  double largeurPanneau = 2 * champL + ligne;
+  for (const std::string& texte :
+       {LegendeGrille(kNiveauLargeurFixe), LegendeGrille(kNiveauLargeurCachee),
+        std::string(kLegendeChamps)})
+    largeurPanneau = std::max(largeurPanneau, LargeurTexte(texte, tailleLegende_, true));
+  for (const char* caption : kBoutons)
+    largeurPanneau = std::max(largeurPanneau, largeurBouton(caption));
+
+  // Board and panel, the margin between them, centred together on the screen.
+  const double ecart = w * kMarge;
+  const double x0 = std::max(ecart, (w - (kCoteFenetre * cot + ecart + largeurPanneau)) / 2);
+  const double y0 = h * 0.03;
+  grille =
+      std::make_shared<Shapes::Grille>(Shapes::BasicPoint(x0, y0), kCoteFenetre, kCoteFenetre, cot,
+                                       kMarqueDansCase, platform::kBlack, kFondCase, 100, 100);
+  xPanneau_ = x0 + kCoteFenetre * cot + ecart;
+  yPanneau_ = y0;
+
+  auto& wnd = *App().wnd;
   const double yChamps = yPanneau_ + 2.6 * ligne;
   for (std::int64_t k = 0; k < kChamps; ++k) {
     auto& f = wnd.EditF(k);
@@ -98,14 +122,13 @@ void JeuGril::layout() {
   viderSaisie();
 
   double y = yChamps + champH + ligne;
-  const double tailleBouton = tailleLegende_;
   for (auto* bouton : {&wnd.PushButton1(), &wnd.PushButton2()}) {
-    const std::string caption = bouton == &wnd.PushButton1() ? "Nombres" : "Recolorier";
+    const std::string caption = kBoutons[bouton == &wnd.PushButton1() ? 0 : 1];
     bouton->setCaption(caption);
     bouton->setTextFont("Helvetica");
     bouton->setTextSize(tailleBouton);
     bouton->setBold(false);
-    const double bw = LargeurTexte(caption, tailleBouton, false) + 2 * tailleBouton;
+    const double bw = largeurBouton(caption);
     const double bh = tailleBouton * 2.2;
     bouton->design(static_cast<std::int64_t>(xPanneau_), static_cast<std::int64_t>(y),
                    static_cast<std::int64_t>(bw), static_cast<std::int64_t>(bh));
@@ -184,10 +207,8 @@ void JeuGril::paint(platform::Graphics& g) {
   g.TextSize = tailleLegende_;
   g.ForeColor = platform::kBlack;
   const double ligne = tailleLegende_ * 1.6;
-  g.drawString(Niveau == kNiveauLargeurCachee ? "Grille de largeur inconnue"
-                                              : "Grille de largeur " + platform::Str(kLargeurFixe),
-               xPanneau_, yPanneau_ + ligne * 0.8);
-  g.drawString("Les deux nombres cachés :", xPanneau_, yPanneau_ + ligne * 2);
+  g.drawString(LegendeGrille(Niveau), xPanneau_, yPanneau_ + ligne * 0.8);
+  g.drawString(kLegendeChamps, xPanneau_, yPanneau_ + ligne * 2);
 }
 
 }  // namespace Torvex

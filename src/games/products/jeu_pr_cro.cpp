@@ -1,6 +1,10 @@
 #include "games/products/jeu_pr_cro.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "host/work_window.h"
@@ -17,8 +21,101 @@ constexpr double kTitreAuDessus = 20;
 /// Room right of the line's start for the longest factorisation of a shown product,
 /// (2^3).3.5.11.13, at the panel's text size.
 constexpr double kPlaceLigne = 180;
+/// Kept clear between the panel's lines and the window's right edge.
+constexpr double kMargeDroite = 8;
+// A factorisation too long for its line is written on up to four rows, broken after a dot: the
+// rows stand this many text sizes apart, a row's ink reaches this many text sizes below the top
+// of its digits (the closing parentheses), and the rows keep this far above the next field.
+constexpr std::int64_t kRangsMax = 4;
+constexpr double kInterligne = 1.15;
+constexpr double kEncreSousLeHaut = 0.95;
+constexpr double kAvantChampSuivant = 4;
 constexpr int kAlignGauche = 0;
 constexpr int kAlignHautDesChiffres = 1;
+
+double LargeurPanneau(const std::string& texte, double taille) {
+  platform::TextShape t;
+  t.Text = texte;
+  t.TextFont = "Helvetica";
+  t.TextSize = taille;
+  t.Bold = true;
+  return t.textWidth();
+}
+
+/// The terms of a factorisation, each but the last with the dot that follows it.
+std::vector<std::string> Termes(const std::string& texte) {
+  std::vector<std::string> termes;
+  std::string::size_type debut = 0;
+  while (debut < texte.size()) {
+    const auto point = texte.find('.', debut);
+    const auto fin = point == std::string::npos ? texte.size() : point + 1;
+    termes.push_back(texte.substr(debut, fin - debut));
+    debut = fin;
+  }
+  return termes;
+}
+
+struct Rangs {
+  std::vector<std::string> textes;
+  double taille = kTextePanneau;
+};
+
+/// The terms cut into n rows, in order, so that the widest row is as narrow as it can be.
+std::vector<std::string> Repartir(const std::vector<std::string>& termes, std::size_t n) {
+  const std::size_t m = termes.size();
+  const auto largeur = [&](std::size_t de, std::size_t a) {
+    std::string t;
+    for (std::size_t i = de; i < a; ++i) t += termes[i];
+    return LargeurPanneau(t, kTextePanneau);
+  };
+  // pire[r][i]: the widest row when the first i terms make r rows; coupe[r][i]: where the last
+  // of those rows starts.
+  constexpr double kInfini = std::numeric_limits<double>::infinity();
+  std::vector<std::vector<double>> pire(n + 1, std::vector<double>(m + 1, kInfini));
+  std::vector<std::vector<std::size_t>> coupe(n + 1, std::vector<std::size_t>(m + 1, 0));
+  pire[0][0] = 0;
+  for (std::size_t r = 1; r <= n; ++r)
+    for (std::size_t i = r; i <= m; ++i)
+      for (std::size_t j = r - 1; j < i; ++j) {
+        const double w = std::max(pire[r - 1][j], largeur(j, i));
+        if (w < pire[r][i]) {
+          pire[r][i] = w;
+          coupe[r][i] = j;
+        }
+      }
+  std::vector<std::string> rangs(n);
+  for (std::size_t r = n, i = m; r > 0; i = coupe[r][i], --r)
+    for (std::size_t k = coupe[r][i]; k < i; ++k) rangs[r - 1] += termes[k];
+  return rangs;
+}
+
+/// The factorisation written in a box `largeur` wide and `hauteur` high: on one row at the
+/// panel's size when it fits, else on the number of rows that lets its text be largest.
+Rangs Disposer(const std::string& texte, double largeur, double hauteur) {
+  Rangs choix{{texte}, kTextePanneau};
+  if (LargeurPanneau(texte, kTextePanneau) <= largeur) return choix;
+  const auto termes = Termes(texte);
+  choix.taille = 0;
+  const auto n_max = std::min<std::size_t>(kRangsMax, termes.size());
+  for (std::size_t n = 1; n <= n_max; ++n) {
+    auto rangs = Repartir(termes, n);
+    double plusLarge = 0;
+    for (const auto& r : rangs) plusLarge = std::max(plusLarge, LargeurPanneau(r, kTextePanneau));
+    const double parLaLargeur = kTextePanneau * largeur / plusLarge;
+    const double parLaHauteur =
+        hauteur / (kEncreSousLeHaut + static_cast<double>(n - 1) * kInterligne);
+    // Half sizes, and no larger than the widest row allows once drawn at that size.
+    double taille = std::floor(2 * std::min({kTextePanneau, parLaLargeur, parLaHauteur})) / 2;
+    while (taille > 1) {
+      bool tient = true;
+      for (const auto& r : rangs) tient = tient && LargeurPanneau(r, taille) <= largeur;
+      if (tient) break;
+      taille -= 0.5;
+    }
+    if (taille > choix.taille) choix = {std::move(rangs), taille};
+  }
+  return choix;
+}
 
 }  // namespace
 
@@ -99,6 +196,7 @@ void JeuPrCro::layout() {
   G2 = std::make_shared<Shapes::Ligne>(p1, count(), kCoteReserve, kBlack, kWhite, 100, 100);
   G3 = std::make_shared<Shapes::Ligne>(p2, ncol, cot, kBlack, kWhite, 0, 0);
   G4 = std::make_shared<Shapes::Colonne>(p3, nlig, cot, kBlack, kWhite, 0, 0);
+  G4->AlignerSurGrille();
   const double size = kTexteNombres * coeff;
   fillReserve();
   G3->GarnirLigne(col, size, kBlack, "Helvetica", true, false);
@@ -112,7 +210,8 @@ void JeuPrCro::layout() {
   }
   // On a small screen with wide cells the panel moves left, so that its lines end on the
   // screen, and down, so that its heading stays below the window's top edge.
-  w1 = std::min(w0 + 6.5 * cot, static_cast<double>(largeur) - 2 * cot * coeff - kPlaceLigne);
+  w1 = std::min(w0 + 6.5 * cot,
+                static_cast<double>(largeur) - kMargeDroite - 2 * cot * coeff - kPlaceLigne);
   h1 = std::max(h0, kTitreAuDessus + kTexteTitre);
   for (std::int64_t i = 0; i < kLignesPanneau; ++i) {
     const double top = h1 + 2 * static_cast<double>(i) * cot * coeff / 3;
@@ -138,6 +237,7 @@ void JeuPrCro::layout() {
     line->X = w1 + 2 * cot * coeff;
     line->Y = top;
     line->Text.clear();
+    suites_[static_cast<std::size_t>(i)].clear();
   }
   titre_ = std::make_shared<platform::TextShape>();
   titre_->Text = "Factorisations";
@@ -159,6 +259,8 @@ void JeuPrCro::paint(platform::Graphics& g) {
   if (titre_) g.drawObject(*titre_, w1, h1 - kTitreAuDessus);
   for (const auto& line : astring)
     if (line) g.drawObject(*line, 0, 0);
+  for (const auto& rangs : suites_)
+    for (const auto& rang : rangs) g.drawObject(*rang, 0, 0);
 }
 
 void JeuPrCro::fillGrid() {
@@ -227,8 +329,43 @@ void JeuPrCro::factoriser(std::int64_t k, const Arith::Naturel& n) {
   }
   auto& line = astring(k);
   if (!line) line = std::make_shared<platform::TextShape>();
-  line->Text = Products::FactorisationText(m.fact, m.expo, m.nfact);
+  ecrireLigne(*line, suites_[static_cast<std::size_t>(k)],
+              Products::FactorisationText(m.fact, m.expo, m.nfact));
   RepaintNow();
+}
+
+void JeuPrCro::ecrireLigne(platform::TextShape& line,
+                           std::vector<std::shared_ptr<platform::TextShape>>& suites,
+                           const std::string& texte) const {
+  // The line's box: from its start to the window's right edge, and down to the next field.
+  const double largeurLigne = static_cast<double>(largeur) - kMargeDroite - line.X;
+  const double hauteurLigne = 2 * cot * coeff / 3 - kAvantChampSuivant;
+  const Rangs rangs = Disposer(texte, largeurLigne, hauteurLigne);
+  line.Text = rangs.textes.front();
+  line.TextSize = rangs.taille;
+  suites.clear();
+  for (std::size_t r = 1; r < rangs.textes.size(); ++r) {
+    auto rang = std::make_shared<platform::TextShape>();
+    rang->Text = rangs.textes[r];
+    rang->TextSize = rangs.taille;
+    rang->FillColor = line.FillColor;
+    rang->Fill = line.Fill;
+    rang->TextFont = line.TextFont;
+    rang->Bold = line.Bold;
+    rang->Italic = line.Italic;
+    rang->HorizontalAlignment = line.HorizontalAlignment;
+    rang->VerticalAlignment = line.VerticalAlignment;
+    rang->X = line.X;
+    rang->Y = line.Y + static_cast<double>(r) * kInterligne * rangs.taille;
+    suites.push_back(std::move(rang));
+  }
+}
+
+std::string JeuPrCro::ligneEcrite(std::int64_t k) const {
+  if (k < 0 || k >= kLignesPanneau || !astring(k)) return {};
+  std::string texte = astring(k)->Text;
+  for (const auto& rang : suites_[static_cast<std::size_t>(k)]) texte += rang->Text;
+  return texte;
 }
 
 }  // namespace Torvex

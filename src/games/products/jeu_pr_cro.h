@@ -4,8 +4,11 @@
 // entry fields writes out the prime factorisation of any number typed into it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "arith/naturel.h"
 #include "games/products/product_game.h"
@@ -57,8 +60,16 @@ class JeuPrCro : public ProductGame {
   void Reset() override;
   void Valider() override;
   /// Writes the factorisation of n on panel line k; a number without prime factors (below 2,
-  /// or not read as a 64-bit number) empties the line.
+  /// or not read as a 64-bit number) empties the line. A factorisation too long for the room
+  /// beside its field is written smaller, on as many rows as keep it largest.
   void factoriser(std::int64_t k, const Arith::Naturel& n) override;
+  /// The whole text of panel line k, its rows joined.
+  [[nodiscard]] std::string ligneEcrite(std::int64_t k) const;
+  /// The rows of panel line k after its first, which is astring(k).
+  [[nodiscard]] const std::vector<std::shared_ptr<platform::TextShape>>& suites(
+      std::int64_t k) const {
+    return suites_.at(static_cast<std::size_t>(k));
+  }
 
   /// The largest column and row products of the hidden grid (0 without columns or rows).
   [[nodiscard]] std::int64_t cmax() const;
@@ -72,7 +83,12 @@ class JeuPrCro : public ProductGame {
  private:
   [[nodiscard]] std::int64_t count() const { return nlig * ncol; }
   void fillGrid();
+  /// Writes `texte` on a panel line, in rows when it is too long for the line's room.
+  void ecrireLigne(platform::TextShape& line,
+                   std::vector<std::shared_ptr<platform::TextShape>>& suites,
+                   const std::string& texte) const;
   std::shared_ptr<platform::TextShape> titre_;
+  std::array<std::vector<std::shared_ptr<platform::TextShape>>, kLignesPanneau> suites_;
 };
 
 }  // namespace Torvex

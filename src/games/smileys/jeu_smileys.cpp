@@ -1,5 +1,6 @@
 #include "games/smileys/jeu_smileys.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/app.h"
@@ -26,6 +27,8 @@ constexpr double kDecalageTexte = 20;
 constexpr double kTailleTexte = 30;
 /// The turn bar's top, from the bottom of the screen (the game window places it there).
 constexpr double kHautBarre = 100;
+/// Kept between a card place and a box, a button or the turn bar below it.
+constexpr double kJeuSousPlace = 4;
 
 // The answer buttons: "Passer", "Annuler", "Valider" from the bottom up, each overlapping the
 // next one by 10 pixels.
@@ -285,6 +288,11 @@ void JeuSmileys::layout() {
   w0 = L / 6 - 5;
   h0 = w0;
   if (3 * w0 > H - 50) h0 = (H - 50) / 3;
+  // The board's second row ends above the turn box and the answer buttons, which stand under
+  // its right half, and the selection row above the turn bar. A row's places are h0 high and
+  // the rows 1.01 h0 apart, so these rows end 2.01 h0 and 3.02 h0 down.
+  const double hautBoites = H - 320 + kDecalageBoite - kHauteurBoite / 2.0;
+  h0 = std::min({h0, (hautBoites - kJeuSousPlace) / 2.01, (H - kHautBarre - kJeuSousPlace) / 3.02});
   G1 = std::make_shared<Shapes::SetOfRects>(Shapes::BasicPoint((w0 + 5) / 2, h0 / 2),
                                             Shapes::SetOfRects::kPlaces, w0, h0, platform::kBlack,
                                             platform::kWhite, 100, 100);
@@ -299,6 +307,7 @@ void JeuSmileys::layout() {
   const auto couvre = [&](double y) {
     const double haut = y + kDecalageBoite - kHauteurNotice / 2.0;
     const double bas = y + kDecalageBoite + kHauteurNotice / 2.0;
+    if (haut < 2.01 * h0 + kJeuSousPlace) return true;  // the board's second row
     for (std::int64_t k = 0; k < 3; ++k)
       if (CouvreTexte(haut, bas, bbp(k).y + kDecalageTexte)) return true;
     return false;

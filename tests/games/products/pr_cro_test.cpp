@@ -301,7 +301,7 @@ TEST(JeuPrCro, FactorisationPanel) {
     p.clearField(c.field);
     p.type(c.field, c.typed);
     p.pressReturn(c.field);
-    EXPECT_EQ(g->astring(c.field)->Text, c.line) << c.typed;
+    EXPECT_EQ(g->ligneEcrite(c.field), c.line) << c.typed;
     EXPECT_EQ(p.game()->EditF(c.field).Text(), c.typed);  // the field keeps its text
   }
   EXPECT_EQ(g->astring(3)->Text, "2.3.5");  // untouched by the other fields

@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "shapes/basic_point.h"
 #include "shapes/vide.h"
+#include "support/ink.h"
 #include "support/player.h"
 
 namespace play {

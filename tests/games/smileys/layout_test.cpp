@@ -15,10 +15,12 @@ struct Attendu {
   double yNotice;      // anchor of the notice box
 };
 
+// The places' height gives way to the turn box under the board's second row (1366 × 768) and
+// to the turn bar under the selection row (2560 × 1080).
 constexpr Attendu kEcrans[] = {
-    {1366, 1366.0 / 6 - 5, 1366.0 / 6 - 5, 222, 615.5},  // moved below the scores
-    {1920, 315, 315, 315, 707.5},                        // stays under the selection row
-    {2560, 2560.0 / 6 - 5, 1030.0 / 3, 343, 927.5},      // moved below the scores
+    {1366, 1366.0 / 6 - 5, (768.0 - 339) / 2.01, 213, 615.5},   // moved below the scores
+    {1920, 315, 315, 315, 707.5},                               // stays under the selection row
+    {2560, 2560.0 / 6 - 5, (1080.0 - 104) / 3.02, 323, 927.5},  // moved below the scores
 };
 
 TEST(SmileysLayout, PlacesBoxesAndButtonsFollowTheScreen) {
