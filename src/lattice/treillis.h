@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "arith/naturel.h"
 #include "lattice/disc_lattice.h"
@@ -50,8 +51,19 @@ class Treillis {
   virtual bool IdentifierNoeud(const BasicPoint& p);
   /// Nothing revealed, the count of reveals at 1.
   virtual void Init();
-  /// Steps from the drawing area (height, width), then the node figures and the edges.
+  /// Steps from the drawing area (height, width), then the node figures and the edges. When a
+  /// lattice of three axes would have an edge run under a node it does not join, or two nodes
+  /// touching, its third axis takes the nearest length and lean that have neither.
   virtual void layout(std::int64_t H, std::int64_t W);
+  /// A box of the window, from its top left corner.
+  struct Zone {
+    double x, y, w, h;
+  };
+  /// Lays the lattice out as above; while a node's figure meets one of the zones, lays it out
+  /// again in a lower area (down to half of H), its rows closing up towards the middle.
+  void layout(std::int64_t H, std::int64_t W, const std::vector<Zone>& libres);
+  /// True when a node's figure, with room around it, meets the zone.
+  [[nodiscard]] bool Recouvre(const Zone& z) const;
   [[nodiscard]] virtual bool Occupe() const;
   /// Reveals every node, the top node with its number.
   virtual void Occupertout();
@@ -91,6 +103,14 @@ class Treillis {
   void Montrer(std::int64_t i, std::int64_t j, std::int64_t k);
   /// One node revealed by the player or the push button, counted.
   void Compter(std::int64_t i, std::int64_t j, std::int64_t k);
+  /// The centre of node (i, j, k) from node (0, 0, 0) with the first two steps and q for the
+  /// third.
+  [[nodiscard]] BasicPoint Centre(const BasicPoint& q, std::int64_t i, std::int64_t j,
+                                  std::int64_t k) const;
+  /// The width and height the node figures take with q for the third step.
+  [[nodiscard]] BasicPoint Etendue(const BasicPoint& q) const;
+  /// No edge runs under a node it does not join and no two nodes touch, with q for the third step.
+  [[nodiscard]] bool Lisible(const BasicPoint& q) const;
   [[nodiscard]] bool EstSommet(std::int64_t i, std::int64_t j, std::int64_t k) const;
   template <class F>
   void Parcourir(F f) const;
