@@ -20,7 +20,10 @@ constexpr std::int64_t kHauteurBoite = 40;
 constexpr platform::Color kGris = 0x808080;
 constexpr platform::Color kRouge = 0xFF0000;
 constexpr double kBordure = 1.5;  // the border of a node's figure and the width of an edge line
-// The room a line keeps from a node it does not join, and a node's figure from another's.
+// A lattice is laid out anew when a line comes within kTouche of a node it does not join, or a
+// node's figure within kTouche of another's or of a zone to keep clear; the new layout keeps
+// kEcart of room.
+constexpr double kTouche = 1;
 constexpr double kEcart = 4;
 // Half the drawn size of a node, border included: a revealed node's box covers its disc.
 constexpr double kDemiLargeur = kLargeurBoite / 2.0 + kBordure / 2;
@@ -305,13 +308,13 @@ void Treillis::layout(std::int64_t H, std::int64_t W) {
   }
   bp0 = BasicPoint(X, Y);
   bde = BasicPoint(U, V);
-  if (ndim == 3 && !Lisible(bde)) {
+  if (ndim == 3 && !Lisible(bde, kTouche)) {
     // Another third axis, as near the first as can be, that keeps within the area.
     const double largeurMax = std::max(w, Etendue(bde).x), hauteurMax = std::max(h, Etendue(bde).y);
     for (const auto& [l, a] : AutresTroisiemesAxes()) {
       const BasicPoint q(l * Y * std::sin(a), l * Y * std::cos(a));
       const BasicPoint e = Etendue(q);
-      if (e.x <= largeurMax && e.y <= hauteurMax && Lisible(q)) {
+      if (e.x <= largeurMax && e.y <= hauteurMax && Lisible(q, kEcart)) {
         bde = q;
         break;
       }
@@ -324,12 +327,13 @@ void Treillis::layout(std::int64_t H, std::int64_t W) {
 void Treillis::layout(std::int64_t H, std::int64_t W, const std::vector<Zone>& libres) {
   std::int64_t h = H;
   layout(h, W);
-  auto couvre = [&] {
+  auto couvre = [&](double marge) {
     for (const auto& z : libres)
-      if (Recouvre(z)) return true;
+      if (Recouvre(z, marge)) return true;
     return false;
   };
-  while (couvre() && h > H / 2) {
+  if (!couvre(kTouche)) return;
+  while (couvre(kEcart) && h > H / 2) {
     h -= 4;
     layout(h, W);
   }
@@ -354,16 +358,16 @@ BasicPoint Treillis::Etendue(const BasicPoint& q) const {
   return {x1 - x0 + 2 * kDemiLargeur, y1 - y0 + 2 * kDemiHauteur};
 }
 
-bool Treillis::Lisible(const BasicPoint& q) const {
+bool Treillis::Lisible(const BasicPoint& q, double marge) const {
   std::vector<std::array<std::int64_t, 3>> noeuds;
   Parcourir([&](std::int64_t i, std::int64_t j, std::int64_t k) { noeuds.push_back({i, j, k}); });
   std::vector<BasicPoint> c;
   for (const auto& n : noeuds) c.push_back(Centre(q, n[0], n[1], n[2]));
-  const double hx = kDemiLargeur + kBordure / 2 + kEcart, hy = kDemiHauteur + kBordure / 2 + kEcart;
+  const double hx = kDemiLargeur + kBordure / 2 + marge, hy = kDemiHauteur + kBordure / 2 + marge;
   for (std::size_t m = 0; m < noeuds.size(); ++m)
     for (std::size_t p = m + 1; p < noeuds.size(); ++p)
-      if (std::abs(c[m].x - c[p].x) < 2 * kDemiLargeur + kEcart &&
-          std::abs(c[m].y - c[p].y) < 2 * kDemiHauteur + kEcart)
+      if (std::abs(c[m].x - c[p].x) < 2 * kDemiLargeur + marge &&
+          std::abs(c[m].y - c[p].y) < 2 * kDemiHauteur + marge)
         return false;
   // Each edge, from a node to its neighbour on one axis, against every other node.
   for (std::size_t m = 0; m < noeuds.size(); ++m)
@@ -379,14 +383,14 @@ bool Treillis::Lisible(const BasicPoint& q) const {
   return true;
 }
 
-bool Treillis::Recouvre(const Zone& z) const {
+bool Treillis::Recouvre(const Zone& z, double marge) const {
   if (!Noeuds) return false;
   bool touche = false;
   Parcourir([&](std::int64_t i, std::int64_t j, std::int64_t k) {
     const BasicPoint& c = Noeuds->Bu(i, j, k);
     touche =
-        touche || (c.x + kDemiLargeur + kEcart > z.x && c.x - kDemiLargeur - kEcart < z.x + z.w &&
-                   c.y + kDemiHauteur + kEcart > z.y && c.y - kDemiHauteur - kEcart < z.y + z.h);
+        touche || (c.x + kDemiLargeur + marge > z.x && c.x - kDemiLargeur - marge < z.x + z.w &&
+                   c.y + kDemiHauteur + marge > z.y && c.y - kDemiHauteur - marge < z.y + z.h);
   });
   return touche;
 }
