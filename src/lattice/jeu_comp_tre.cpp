@@ -14,6 +14,11 @@ namespace {
 constexpr std::int64_t kPlusGrand = 9999;
 constexpr std::int64_t kSommeExposantsMax = 6;  // three primes
 constexpr const char* kInvite = "x = ?";
+// The entry field, from the right edge of the drawing area.
+constexpr std::int64_t kGaucheChamp = 200;
+constexpr std::int64_t kHautChamp = 51;
+constexpr std::int64_t kLargeurChamp = 99;
+constexpr std::int64_t kHauteurChamp = 40;
 
 /// a · p^e, or nothing once it passes the bound (so it never overflows).
 bool MultiplierBorne(std::int64_t& a, std::int64_t p, std::int64_t e) {
@@ -81,14 +86,22 @@ void JeuCompTre::engendrergrille() {
 
 void JeuCompTre::layout() {
   Jeu::layout();
-  T->layout(hauteur, largeur);
+  // The lattice keeps clear of the entry field and of the push button.
+  auto d = [](std::int64_t v) { return static_cast<double>(v); };
+  std::vector<Shapes::Treillis::Zone> libres{
+      {d(largeur - kGaucheChamp), d(kHautChamp), d(kLargeurChamp), d(kHauteurChamp)}};
   auto w = App().wnd;
+  if (w) {
+    const auto& bouton = w->PushButton1();
+    libres.push_back({d(bouton.Left()), d(bouton.Top()), d(bouton.Width()), d(bouton.Height())});
+  }
+  T->layout(hauteur, largeur, libres);
   if (!w) return;
   auto& f = w->EditF(0);
-  f.setLeft(largeur - 200);
-  f.setTop(51);
-  f.setWidth(99);
-  f.setHeight(40);
+  f.setLeft(largeur - kGaucheChamp);
+  f.setTop(kHautChamp);
+  f.setWidth(kLargeurChamp);
+  f.setHeight(kHauteurChamp);
   f.setAlignment(platform::TextField::Alignment::Center);
   f.setReadOnly(false);
   f.setTextFont("Helvetica");

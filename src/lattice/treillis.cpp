@@ -19,9 +19,54 @@ constexpr std::int64_t kLargeurBoite = 70;
 constexpr std::int64_t kHauteurBoite = 40;
 constexpr platform::Color kGris = 0x808080;
 constexpr platform::Color kRouge = 0xFF0000;
+constexpr double kBordure = 1.5;  // the border of a node's figure and the width of an edge line
+// A lattice is laid out anew when a line comes within kTouche of a node it does not join, or a
+// node's figure within kTouche of another's or of a zone to keep clear; the new layout keeps
+// kEcart of room.
+constexpr double kTouche = 1;
+constexpr double kEcart = 4;
+// Half the drawn size of a node, border included: a revealed node's box covers its disc.
+constexpr double kDemiLargeur = kLargeurBoite / 2.0 + kBordure / 2;
+constexpr double kDemiHauteur = kHauteurBoite / 2.0 + kBordure / 2;
 
 void Redessiner() {
   if (auto w = App().wnd) w->Refresh(true);
+}
+
+/// True when the segment from p to q meets the box of half sizes (hx, hy) around c.
+bool SegmentDansBoite(const BasicPoint& p, const BasicPoint& q, const BasicPoint& c, double hx,
+                      double hy) {
+  double t0 = 0, t1 = 1;
+  // The part of the segment where den · t <= num.
+  auto couper = [&](double den, double num) {
+    if (den == 0) return num >= 0;
+    const double t = num / den;
+    if (den < 0) t0 = std::max(t0, t);
+    if (den > 0) t1 = std::min(t1, t);
+    return t0 <= t1;
+  };
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  return couper(-dx, p.x - (c.x - hx)) && couper(dx, c.x + hx - p.x) &&
+         couper(-dy, p.y - (c.y - hy)) && couper(dy, c.y + hy - p.y);
+}
+
+/// The steps of a third axis as a length and a lean from the vertical, relative to the first
+/// choice (length 1, 40 degrees), nearest first: the ones tried when the first choice lets an
+/// edge run under a node or two nodes touch.
+const std::vector<std::pair<double, double>>& AutresTroisiemesAxes() {
+  static const std::vector<std::pair<double, double>> pas = [] {
+    std::vector<std::pair<double, double>> v;
+    for (int l = 50; l <= 150; l += 2)
+      for (int a = 15; a <= 75; ++a) v.emplace_back(l / 100.0, a * 3.14159265358979323846 / 180);
+    auto ecart = [](const std::pair<double, double>& e) {
+      return std::hypot(e.first * std::sin(e.second) - std::sin(kAngleTroisiemeAxe),
+                        e.first * std::cos(e.second) - std::cos(kAngleTroisiemeAxe));
+    };
+    std::stable_sort(v.begin(), v.end(),
+                     [&](const auto& x, const auto& y) { return ecart(x) < ecart(y); });
+    return v;
+  }();
+  return pas;
 }
 }  // namespace
 
@@ -263,8 +308,91 @@ void Treillis::layout(std::int64_t H, std::int64_t W) {
   }
   bp0 = BasicPoint(X, Y);
   bde = BasicPoint(U, V);
+  if (ndim == 3 && !Lisible(bde, kTouche)) {
+    // Another third axis, as near the first as can be, that keeps within the area.
+    const double largeurMax = std::max(w, Etendue(bde).x), hauteurMax = std::max(h, Etendue(bde).y);
+    for (const auto& [l, a] : AutresTroisiemesAxes()) {
+      const BasicPoint q(l * Y * std::sin(a), l * Y * std::cos(a));
+      const BasicPoint e = Etendue(q);
+      if (e.x <= largeurMax && e.y <= hauteurMax && Lisible(q, kEcart)) {
+        bde = q;
+        break;
+      }
+    }
+  }
   CreerNoeuds(kDiametreNoeud);
   CreerAretes();
+}
+
+void Treillis::layout(std::int64_t H, std::int64_t W, const std::vector<Zone>& libres) {
+  std::int64_t h = H;
+  layout(h, W);
+  auto couvre = [&](double marge) {
+    for (const auto& z : libres)
+      if (Recouvre(z, marge)) return true;
+    return false;
+  };
+  if (!couvre(kTouche)) return;
+  while (couvre(kEcart) && h > H / 2) {
+    h -= 4;
+    layout(h, W);
+  }
+}
+
+BasicPoint Treillis::Centre(const BasicPoint& q, std::int64_t i, std::int64_t j,
+                            std::int64_t k) const {
+  const double di = static_cast<double>(i), dj = static_cast<double>(j),
+               dk = static_cast<double>(k);
+  return {di * bp0.x + dk * q.x, -dj * bp0.y - dk * q.y};
+}
+
+BasicPoint Treillis::Etendue(const BasicPoint& q) const {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  Parcourir([&](std::int64_t i, std::int64_t j, std::int64_t k) {
+    const BasicPoint c = Centre(q, i, j, k);
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  });
+  return {x1 - x0 + 2 * kDemiLargeur, y1 - y0 + 2 * kDemiHauteur};
+}
+
+bool Treillis::Lisible(const BasicPoint& q, double marge) const {
+  std::vector<std::array<std::int64_t, 3>> noeuds;
+  Parcourir([&](std::int64_t i, std::int64_t j, std::int64_t k) { noeuds.push_back({i, j, k}); });
+  std::vector<BasicPoint> c;
+  for (const auto& n : noeuds) c.push_back(Centre(q, n[0], n[1], n[2]));
+  const double hx = kDemiLargeur + kBordure / 2 + marge, hy = kDemiHauteur + kBordure / 2 + marge;
+  for (std::size_t m = 0; m < noeuds.size(); ++m)
+    for (std::size_t p = m + 1; p < noeuds.size(); ++p)
+      if (std::abs(c[m].x - c[p].x) < 2 * kDemiLargeur + marge &&
+          std::abs(c[m].y - c[p].y) < 2 * kDemiHauteur + marge)
+        return false;
+  // Each edge, from a node to its neighbour on one axis, against every other node.
+  for (std::size_t m = 0; m < noeuds.size(); ++m)
+    for (int d = 0; d < ndim; ++d) {
+      if (noeuds[m][static_cast<std::size_t>(d)] == tdim(d)) continue;
+      auto voisin = noeuds[m];
+      voisin[static_cast<std::size_t>(d)] += 1;
+      const BasicPoint fin = Centre(q, voisin[0], voisin[1], voisin[2]);
+      for (std::size_t p = 0; p < noeuds.size(); ++p)
+        if (p != m && noeuds[p] != voisin && SegmentDansBoite(c[m], fin, c[p], hx, hy))
+          return false;
+    }
+  return true;
+}
+
+bool Treillis::Recouvre(const Zone& z, double marge) const {
+  if (!Noeuds) return false;
+  bool touche = false;
+  Parcourir([&](std::int64_t i, std::int64_t j, std::int64_t k) {
+    const BasicPoint& c = Noeuds->Bu(i, j, k);
+    touche =
+        touche || (c.x + kDemiLargeur + marge > z.x && c.x - kDemiLargeur - marge < z.x + z.w &&
+                   c.y + kDemiHauteur + marge > z.y && c.y - kDemiHauteur - marge < z.y + z.h);
+  });
+  return touche;
 }
 
 void Treillis::Paint(platform::Graphics& g) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "arith/naturel.h"
 #include "lattice/disc_lattice.h"
@@ -50,8 +51,21 @@ class Treillis {
   virtual bool IdentifierNoeud(const BasicPoint& p);
   /// Nothing revealed, the count of reveals at 1.
   virtual void Init();
-  /// Steps from the drawing area (height, width), then the node figures and the edges.
+  /// Steps from the drawing area (height, width), then the node figures and the edges. When a
+  /// lattice of three axes would have an edge run under a node it does not join, or two nodes
+  /// touching, its third axis takes the nearest length and lean that keep clear of both and
+  /// within the area.
   virtual void layout(std::int64_t H, std::int64_t W);
+  /// A box of the window, from its top left corner.
+  struct Zone {
+    double x, y, w, h;
+  };
+  /// Lays the lattice out as above; when a node's figure touches one of the zones, lays it out
+  /// again in lower areas (down to half of H), its rows closing up towards the middle, until the
+  /// figures keep clear of the zones.
+  void layout(std::int64_t H, std::int64_t W, const std::vector<Zone>& libres);
+  /// True when a node's figure comes within `marge` of the zone.
+  [[nodiscard]] bool Recouvre(const Zone& z, double marge) const;
   [[nodiscard]] virtual bool Occupe() const;
   /// Reveals every node, the top node with its number.
   virtual void Occupertout();
@@ -91,6 +105,15 @@ class Treillis {
   void Montrer(std::int64_t i, std::int64_t j, std::int64_t k);
   /// One node revealed by the player or the push button, counted.
   void Compter(std::int64_t i, std::int64_t j, std::int64_t k);
+  /// The centre of node (i, j, k) from node (0, 0, 0) with the first two steps and q for the
+  /// third.
+  [[nodiscard]] BasicPoint Centre(const BasicPoint& q, std::int64_t i, std::int64_t j,
+                                  std::int64_t k) const;
+  /// The width and height the node figures take with q for the third step.
+  [[nodiscard]] BasicPoint Etendue(const BasicPoint& q) const;
+  /// With q for the third step, no edge comes within `marge` of a node it does not join and no
+  /// two nodes' figures within `marge` of each other.
+  [[nodiscard]] bool Lisible(const BasicPoint& q, double marge) const;
   [[nodiscard]] bool EstSommet(std::int64_t i, std::int64_t j, std::int64_t k) const;
   template <class F>
   void Parcourir(F f) const;

@@ -1,5 +1,8 @@
 #include "shapes/set_of_discs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/text.h"
 
 namespace Shapes {
@@ -40,12 +43,17 @@ void SetOfDiscs::Garnir(const platform::Ints& /*tab*/, double /*size*/, platform
 std::int64_t SetOfDiscs::IdentifierDisque(const BasicPoint& p) const {
   // The hit zones are twice the drawn discs, so neighbours' zones reach over each other's
   // drawings; a press on a drawing must go to the disc drawn there.
+  // A press names the pixel from p to p + (1, 1); it is on a disc when that pixel meets the disc
+  // as drawn, its outline included.
   std::int64_t hit = -1;
   double nearest = 0;
   for (std::int64_t i = 0; i < Cardinal; ++i) {
     const Disque& d = *Di(i);
+    const double dx = std::max({p.x - d.center.x, d.center.x - (p.x + 1), 0.0});
+    const double dy = std::max({p.y - d.center.y, d.center.y - (p.y + 1), 0.0});
     const double dist = p.Distance(d.center);
-    if (dist < d.Width * d.Scale / 2 && (hit < 0 || dist < nearest)) {
+    if (std::hypot(dx, dy) < (d.Width * d.Scale + d.BorderWidth) / 2 &&
+        (hit < 0 || dist < nearest)) {
       hit = i;
       nearest = dist;
     }

@@ -29,8 +29,8 @@ class SetOfDiscs : public platform::Group {
               const std::string& font, bool bold, bool italic);
   /// The number written on the disc pressed at p (its label read as a whole number), 0 when no
   /// disc is pressed or its label is no whole number.
-  /// A press inside a drawn disc picks that disc, the one with the nearest centre if two are drawn
-  /// over p; elsewhere the first disc whose hit zone (PointInDisc) holds p.
+  /// A press on a drawn disc, its outline included, picks that disc, the one with the nearest
+  /// centre if two are drawn there; elsewhere the first disc whose hit zone (PointInDisc) holds p.
   [[nodiscard]] std::int64_t IdentifierDisque(const BasicPoint& p) const;
 
   platform::Array<BasicPoint> bp0;

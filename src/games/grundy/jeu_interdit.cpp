@@ -89,7 +89,12 @@ void JeuInterdit::Construire(const Arith::Naturel& n) {
 
 void JeuInterdit::layout() {
   JeuGrundy::layout();
-  if (T) T->layout(hauteur, largeur);
+  if (!T) return;
+  // The lattice keeps clear of the status box.
+  const double bord = R1->BorderWidth / 2;
+  T->layout(hauteur, largeur,
+            {{R1->X - R1->Width / 2 - bord, R1->Y - R1->Height / 2 - bord, R1->Width + 2 * bord,
+              R1->Height + 2 * bord}});
 }
 
 void JeuInterdit::CreerEtats() {

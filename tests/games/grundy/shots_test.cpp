@@ -54,7 +54,7 @@ TEST(Shots, ForbiddenNumber) {
   if (Dossier().empty()) GTEST_SKIP() << "TORVEX_SHOTS is not set";
   player::Player p(8);
   ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le nombre interdit"}));
-  for (std::int64_t n : {768, 1000, 960, 900}) {
+  for (std::int64_t n : {768, 1000, 960, 720, 900}) {
     auto g = std::make_shared<Torvex::JeuInterdit>(n);
     App().currentjeu = g;
     Photo(p, "interdit-" + std::to_string(n) + "-start");
