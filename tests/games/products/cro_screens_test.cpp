@@ -156,7 +156,9 @@ TEST(CroEcrans, EverythingIsInViewWithAndWithoutAPanel) {
     const bool panneau = std::string(partie.taille) == "3x4";
     for (std::int64_t k = 0; k < 7; ++k) {
       EXPECT_EQ(w->EditF(k).Visible(), panneau);
-      if (panneau) EXPECT_TRUE(vue.contains(Boite(w->EditF(k)))) << "field " << k;
+      if (panneau) {
+        EXPECT_TRUE(vue.contains(Boite(w->EditF(k)))) << "field " << k;
+      }
     }
     if (const char* d = Dossier()) {
       std::int64_t k = 0;

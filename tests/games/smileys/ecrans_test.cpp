@@ -44,8 +44,9 @@ TEST(SmileysEcrans, NoBoxButtonOrBarCoversACardPlaceAndAllIsInView) {
     const QRect boite = play::Ink(*jeu->RR(k), 2 * W, 2 * H);
     autres.emplace_back("box " + std::to_string(k), boite);
     // Its text inside it.
-    if (k < 3 || !jeu->ssp(k)->Text.empty())
+    if (k < 3 || !jeu->ssp(k)->Text.empty()) {
       EXPECT_TRUE(boite.contains(play::Ink(*jeu->ssp(k), 2 * W, 2 * H))) << "text " << k;
+    }
   }
   for (std::int64_t i = 0; i < 3; ++i)
     autres.emplace_back(w->RepBut(i).Caption(), Boite(w->RepBut(i)));
@@ -69,7 +70,8 @@ TEST(SmileysEcrans, NoBoxButtonOrBarCoversACardPlaceAndAllIsInView) {
     bool choisie = false;
     for (std::int64_t k = 0; k < jeu->caselibre && i < JeuSmileys::kPlacesPlateau; ++k)
       choisie = choisie || jeu->ori(k) == i;
-    if (const auto& carte = jeu->G1->sm(i); carte && !choisie)
+    if (const auto& carte = jeu->G1->sm(i); carte && !choisie) {
       EXPECT_TRUE(place.contains(play::Ink(*carte, 2 * W, 2 * H)));
+    }
   }
 }
