@@ -30,6 +30,14 @@ wait_window() {  # wait_window TITLE: the id of the window titled exactly TITLE
   return 1
 }
 
+gone() {  # gone TITLE: true once no window titled exactly TITLE shows, within five seconds
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 menu() {  # menu WINDOW RIGHTS DOWNS: open the menu bar, move right and down, pick the item
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers alt
@@ -80,11 +88,7 @@ for entry in "${games[@]}"; do
     exit 1
   fi
   menu "$game" "$menus" 3               # "Jeu" > "Fermer"
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  if xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
+  if ! gone "$title"; then
     echo "the window of '$title' did not close" >&2; exit 1
   fi
   echo "played: $title"
@@ -95,11 +99,7 @@ menu "$main" 2 1                       # "Décodage de sommes"
 wait_window "Décodage de sommes" >/dev/null
 menu "$main" 2 9                       # "Fenêtre sur Grille", from the main window
 grid=$(wait_window "Fenêtre sur Grille")
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name "^Décodage de sommes\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-if xdotool search --onlyvisible --name "^Décodage de sommes\$" >/dev/null 2>&1; then
+if ! gone "Décodage de sommes"; then
   echo "the window of 'Décodage de sommes' stayed open beside a second game window" >&2; exit 1
 fi
 echo "played: a second game replaced the first one's window"

@@ -311,6 +311,12 @@ double TextShape::textWidth() const {
       .horizontalAdvance(QString::fromStdString(Text));
 }
 
+double TextShape::WidthOf(const std::string& text, const std::string& font, double size,
+                          bool bold) {
+  return QFontMetricsF(MakeFont(font, size, bold, false))
+      .horizontalAdvance(QString::fromStdString(text));
+}
+
 std::pair<double, double> TextShape::baselineStart(const QFontMetricsF& m, double width) const {
   double x = -width / 2;
   if (HorizontalAlignment == 0) x = 0;

@@ -181,6 +181,8 @@ class TextShape : public Shape {
 
   /// Width in pixels of the text as it is drawn at scale 1.
   [[nodiscard]] double textWidth() const;
+  /// Width in pixels of a text drawn in that font, size and weight, at scale 1.
+  static double WidthOf(const std::string& text, const std::string& font, double size, bool bold);
 
  protected:
   void renderLocal(QPainter& p) const override;

@@ -36,12 +36,7 @@ constexpr int kAlignHautDesChiffres = 1;
 constexpr int kAlignMilieuDesChiffres = 2;
 
 double Largeur(const std::string& texte, double taille, bool gras) {
-  platform::TextShape t;
-  t.Text = texte;
-  t.TextFont = "Helvetica";
-  t.TextSize = taille;
-  t.Bold = gras;
-  return t.textWidth();
+  return platform::TextShape::WidthOf(texte, "Helvetica", taille, gras);
 }
 
 std::string NomLettre(std::int64_t k) {

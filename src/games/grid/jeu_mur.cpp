@@ -29,12 +29,7 @@ constexpr platform::Color kTexteDonnee = 0x000000;
 constexpr platform::Color kTexteLibre = 0x0000B0;
 
 double Largeur(const std::string& texte) {
-  platform::TextShape t;
-  t.Text = texte;
-  t.TextFont = "Helvetica";
-  t.TextSize = kTailleTexte;
-  t.Bold = true;
-  return t.textWidth();
+  return platform::TextShape::WidthOf(texte, "Helvetica", kTailleTexte, true);
 }
 
 /// The top brick's largest value, the largest of the wall.

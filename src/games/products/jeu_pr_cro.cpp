@@ -34,12 +34,7 @@ constexpr int kAlignGauche = 0;
 constexpr int kAlignHautDesChiffres = 1;
 
 double LargeurPanneau(const std::string& texte, double taille) {
-  platform::TextShape t;
-  t.Text = texte;
-  t.TextFont = "Helvetica";
-  t.TextSize = taille;
-  t.Bold = true;
-  return t.textWidth();
+  return platform::TextShape::WidthOf(texte, "Helvetica", taille, true);
 }
 
 /// The terms of a factorisation, each but the last with the dot that follows it.
