@@ -36,12 +36,7 @@ std::string LegendeGrille(std::int64_t niveau) {
 }
 
 double LargeurTexte(const std::string& texte, double taille, bool gras) {
-  platform::TextShape t;
-  t.TextFont = "Helvetica";
-  t.TextSize = taille;
-  t.Bold = gras;
-  t.Text = texte;
-  return t.textWidth();
+  return platform::TextShape::WidthOf(texte, "Helvetica", taille, gras);
 }
 
 }  // namespace

@@ -34,12 +34,7 @@ constexpr double kTexteDansChamp = 0.62;  // text size in the field's height
 constexpr const char* kPlusLongTexte = "20,0000_";
 
 double LargeurTexte(const std::string& texte, double taille) {
-  platform::TextShape t;
-  t.TextFont = "Helvetica";
-  t.TextSize = taille;
-  t.Bold = true;
-  t.Text = texte;
-  return t.textWidth();
+  return platform::TextShape::WidthOf(texte, "Helvetica", taille, true);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "games/products/jeu_pr_cro.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,61 +53,33 @@ struct Rangs {
   double taille = kTextePanneau;
 };
 
-/// The terms cut into n rows, in order, so that the widest row is as narrow as it can be.
-std::vector<std::string> Repartir(const std::vector<std::string>& termes, std::size_t n) {
-  const std::size_t m = termes.size();
-  const auto largeur = [&](std::size_t de, std::size_t a) {
-    std::string t;
-    for (std::size_t i = de; i < a; ++i) t += termes[i];
-    return LargeurPanneau(t, kTextePanneau);
-  };
-  // pire[r][i]: the widest row when the first i terms make r rows; coupe[r][i]: where the last
-  // of those rows starts.
-  constexpr double kInfini = std::numeric_limits<double>::infinity();
-  std::vector<std::vector<double>> pire(n + 1, std::vector<double>(m + 1, kInfini));
-  std::vector<std::vector<std::size_t>> coupe(n + 1, std::vector<std::size_t>(m + 1, 0));
-  pire[0][0] = 0;
-  for (std::size_t r = 1; r <= n; ++r)
-    for (std::size_t i = r; i <= m; ++i)
-      for (std::size_t j = r - 1; j < i; ++j) {
-        const double w = std::max(pire[r - 1][j], largeur(j, i));
-        if (w < pire[r][i]) {
-          pire[r][i] = w;
-          coupe[r][i] = j;
-        }
-      }
-  std::vector<std::string> rangs(n);
-  for (std::size_t r = n, i = m; r > 0; i = coupe[r][i], --r)
-    for (std::size_t k = coupe[r][i]; k < i; ++k) rangs[r - 1] += termes[k];
+/// The terms written row after row at that size, a new row whenever the next term would pass
+/// the width; nothing when a row is more than kRangsMax or a term alone is wider than that.
+std::vector<std::string> Couper(const std::vector<std::string>& termes, double taille,
+                                double largeur) {
+  std::vector<std::string> rangs(1);
+  for (const auto& t : termes) {
+    if (!rangs.back().empty() && LargeurPanneau(rangs.back() + t, taille) > largeur)
+      rangs.emplace_back();
+    rangs.back() += t;
+    if (rangs.size() > kRangsMax || LargeurPanneau(rangs.back(), taille) > largeur) return {};
+  }
   return rangs;
 }
 
-/// The factorisation written in a box `largeur` wide and `hauteur` high: on one row at the
-/// panel's size when it fits, else on the number of rows that lets its text be largest.
+/// The factorisation written in a box `largeur` wide and `hauteur` high, at the largest size
+/// (in half steps, up to the panel's) at which its rows fit: on one row when it fits at the
+/// panel's size.
 Rangs Disposer(const std::string& texte, double largeur, double hauteur) {
-  Rangs choix{{texte}, kTextePanneau};
-  if (LargeurPanneau(texte, kTextePanneau) <= largeur) return choix;
+  if (LargeurPanneau(texte, kTextePanneau) <= largeur) return {{texte}, kTextePanneau};
   const auto termes = Termes(texte);
-  choix.taille = 0;
-  const auto n_max = std::min<std::size_t>(kRangsMax, termes.size());
-  for (std::size_t n = 1; n <= n_max; ++n) {
-    auto rangs = Repartir(termes, n);
-    double plusLarge = 0;
-    for (const auto& r : rangs) plusLarge = std::max(plusLarge, LargeurPanneau(r, kTextePanneau));
-    const double parLaLargeur = kTextePanneau * largeur / plusLarge;
-    const double parLaHauteur =
-        hauteur / (kEncreSousLeHaut + static_cast<double>(n - 1) * kInterligne);
-    // Half sizes, and no larger than the widest row allows once drawn at that size.
-    double taille = std::floor(2 * std::min({kTextePanneau, parLaLargeur, parLaHauteur})) / 2;
-    while (taille > 1) {
-      bool tient = true;
-      for (const auto& r : rangs) tient = tient && LargeurPanneau(r, taille) <= largeur;
-      if (tient) break;
-      taille -= 0.5;
-    }
-    if (taille > choix.taille) choix = {std::move(rangs), taille};
+  for (double taille = kTextePanneau; taille > 1; taille -= 0.5) {
+    auto rangs = Couper(termes, taille, largeur);
+    const double n = static_cast<double>(rangs.size());
+    if (!rangs.empty() && taille * (kEncreSousLeHaut + (n - 1) * kInterligne) <= hauteur)
+      return {std::move(rangs), taille};
   }
-  return choix;
+  return {{texte}, 1};
 }
 
 }  // namespace
