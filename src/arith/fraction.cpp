@@ -48,6 +48,65 @@ Fraction Reduced(I128 n, I128 d) {
   return Fraction(static_cast<std::int64_t>(n), static_cast<std::int64_t>(d));
 }
 
+/// Whether the decimal digits d, read as a whole number, are a multiple of k; if so d becomes
+/// the quotient, without leading zeros.
+bool DivideExactly(std::string& d, int k) {
+  std::string q;
+  int r = 0;
+  for (const char ch : d) {
+    r = r * 10 + (ch - '0');
+    if (!q.empty() || r / k != 0) q += static_cast<char>('0' + r / k);
+    r %= k;
+  }
+  if (r != 0) return false;
+  d = q;
+  return true;
+}
+
+/// a − b for decimal digits with a ≥ b, without leading zeros.
+std::string DigitsMinus(const std::string& a, const std::string& b) {
+  std::string out(a.size(), '0');
+  int borrow = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::size_t ia = a.size() - 1 - i;
+    int x = (a[ia] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+    borrow = x < 0 ? 1 : 0;
+    out[ia] = static_cast<char>('0' + x + 10 * borrow);
+  }
+  return out.substr(std::min(out.find_first_not_of('0'), out.size()));
+}
+
+/// The reduced value of ±p / (c·10^m), p decimal digits and c 1 or 9; invalid only when that
+/// value does not fit in 64 bits, however many digits p has. Only 2, 3 and 5 divide the
+/// denominator, so taking out of p what it shares with them leaves the two parts prime to each
+/// other.
+Fraction ExactQuotient(std::string p, int c, std::int64_t m, bool negative) {
+  p.erase(0, std::min(p.find_first_not_of('0'), p.size()));
+  if (p.empty()) return Fraction(0, 1);
+  // Zeros that end p cancel powers of ten, which also bounds the work below: once p ends in
+  // another digit, 2 or 5 does not divide it and the denominator keeps 2^m or 5^m, more than
+  // 64 bits hold past m = 62.
+  const auto zeros = static_cast<std::int64_t>(p.size() - 1 - p.find_last_not_of('0'));
+  const std::int64_t cancelled = std::min(zeros, m);
+  p.resize(p.size() - static_cast<std::size_t>(cancelled));
+  m -= cancelled;
+  if (m > 62) return Fraction();
+  // The numerator, below 2^63, times at most 9·5^62 is below 10^64.
+  if (p.size() > 64) return Fraction();
+  std::int64_t twos = 0, fives = 0;
+  while (twos < m && DivideExactly(p, 2)) ++twos;
+  while (fives < m && DivideExactly(p, 5)) ++fives;
+  while (c > 1 && DivideExactly(p, 3)) c /= 3;
+  if (p.size() > 19) return Fraction();
+  I128 num = 0, den = c;
+  for (const char ch : p) num = num * 10 + (ch - '0');
+  for (std::int64_t i = twos; i < m && den <= std::numeric_limits<std::int64_t>::max(); ++i)
+    den *= 2;
+  for (std::int64_t i = fives; i < m && den <= std::numeric_limits<std::int64_t>::max(); ++i)
+    den *= 5;
+  return Reduced(negative ? -num : num, den);
+}
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -222,23 +281,19 @@ Fraction ReadExactNumber(std::string_view text) {
   if (whole.empty() && decimals.empty()) return Fraction();
   if (repeats && decimals.empty()) return Fraction();
   if (!digits(whole) || !digits(decimals)) return Fraction();
-  // 36 digits stay below 10^36, far inside 128 bits; a longer text would not fit once reduced
-  // unless it held many zeros, and is refused rather than read wrong.
-  if (whole.size() + decimals.size() > 36) return Fraction();
 
-  // All the digits as one whole number over a power of ten.
-  I128 all = 0, power = 1;
-  for (const char c : whole) all = all * 10 + (c - '0');
-  for (const char c : decimals) {
-    all = all * 10 + (c - '0');
-    power *= 10;
-  }
+  // The value is P / (c·10^m): all the digits over a power of ten, or, when the last digit
+  // repeats, x·10^d − x·10^(d−1) = all − all/10 over 9·10^(d−1).
+  std::string p = std::string(whole) + std::string(decimals);
+  std::int64_t m = static_cast<std::int64_t>(decimals.size());
+  int c = 1;
   if (repeats) {
-    // The last digit repeats: x·10^d − x·10^(d−1) = all − all/10, so x = that / (9·10^(d−1)).
-    all -= all / 10;
-    power = 9 * (power / 10);
+    const std::string tenth = p.substr(0, p.size() - 1);
+    p = DigitsMinus(p, tenth);
+    m -= 1;
+    c = 9;
   }
-  return Reduced(negative ? -all : all, power);
+  return ExactQuotient(std::move(p), c, m, negative);
 }
 
 }  // namespace Arith

@@ -237,6 +237,33 @@ TEST(JeuMoy, AFractionIsReadWithBlanksAroundItsSlash) {
   EXPECT_EQ(Valider(p), kBravo);
 }
 
+TEST(JeuMoy, ADecimalIsRightWhateverTheZerosAroundItsDigits) {
+  player::Player p(5);
+  Ouvrir(p, "2-4-4-2", "Fractions");
+  const auto champs = Plateau();
+  const auto solution = Resoudre(champs);
+  const std::string zeros(40, '0');
+  int decimaux = 0;
+  for (std::size_t i = 0; i < champs.size(); ++i)
+    if (!champs[i].vue.donnee) {
+      Fraction v = solution[i];
+      v = v.Simplifier();
+      std::string tape = v.ToStringDeci();
+      if (!ReadExactNumber(tape).Equal(v)) {
+        tape = std::to_string(v.Num) + "/" + std::to_string(v.Den);
+      } else {
+        // 40 zeros before the first digit, and 40 after the last decimal.
+        const std::size_t debut = tape.front() == '-' ? 1 : 0;
+        tape.insert(debut, zeros);
+        if (tape.back() != '_') tape += (tape.find(',') == std::string::npos ? "," : "") + zeros;
+        ++decimaux;
+      }
+      p.type(champs[i].k, tape);
+    }
+  ASSERT_GT(decimaux, 0);
+  EXPECT_EQ(Valider(p), kBravo);
+}
+
 TEST(JeuMoy, AtTheDecimalsLevelAFractionIsRewrittenOnlyWhenDoneAndExact) {
   player::Player p(11);
   Ouvrir(p, "2-4-4-2", "Décimaux");
