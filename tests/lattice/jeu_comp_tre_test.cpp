@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/app.h"
 #include "lattice/jeu_comp_tre.h"
@@ -95,10 +98,12 @@ TEST(JeuCompTre, EachSizeIsPlayedToTheRightAnswer) {
       EXPECT_EQ(w->EditF(0).Text(), "x = ?");
       EXPECT_EQ(Label(t, t.tdim(0), t.tdim(1), t.tdim(2)), "x");
     }
-    p.hover(0);
-    p.type(0, " 0" + reponse);
-    ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
-    EXPECT_EQ(p.dialogTexts(), "Félicitations, la réponse est correcte");
+    for (const std::string& juste : {"+" + reponse, " 0" + reponse}) {
+      p.hover(0);
+      p.type(0, juste);
+      ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
+      EXPECT_EQ(p.dialogTexts(), "Félicitations, la réponse est correcte") << juste;
+    }
     EXPECT_EQ(Label(t, t.tdim(0), t.tdim(1), t.tdim(2)), reponse);
     EXPECT_LE(n, 9999);
 
@@ -106,6 +111,88 @@ TEST(JeuCompTre, EachSizeIsPlayedToTheRightAnswer) {
     ExpectDebut(*Partie()->T);
     EXPECT_EQ(w->EditF(0).Text(), "x = ?");
     EXPECT_TRUE(w->PushButton1().Visible());
+  }
+}
+
+/// The label of the node drawn at a line's end.
+std::string LabelAt(const Shapes::Treillis& t, double x, double y) {
+  std::string out = "(no node)";
+  ChaqueNoeud(t, [&](std::int64_t i, std::int64_t j, std::int64_t k) {
+    const auto c = t.Noeuds->Bu(i, j, k);
+    if (std::abs(c.x - x) < 0.5 && std::abs(c.y - y) < 0.5) out = Label(t, i, j, k);
+  });
+  return out;
+}
+
+/// p and e when n is p^e with p prime and e >= 1, else {0, 0}.
+std::pair<std::int64_t, std::int64_t> PrimePower(std::int64_t n) {
+  std::int64_t q = 2;
+  while (q <= n && n % q != 0) ++q;
+  if (q > n) return {0, 0};
+  std::int64_t e = 0;
+  for (; n % q == 0; n /= q) ++e;
+  return n == 1 ? std::pair{q, e} : std::pair<std::int64_t, std::int64_t>{0, 0};
+}
+
+// What the help says of the lines, read from the lattice as drawn: in dimension 1 one yellow
+// horizontal line with 1 at its left end and x at its right end; in dimensions 2 and 3 the red
+// lines horizontal, the yellow ones vertical and the black ones slanted; all lines of a colour
+// go with one prime, and the prime of the largest power is on the horizontal lines.
+TEST(JeuCompTre, EachColourOfLineIsOnePrimeAndTheLargestPowerRunsAcross) {
+  player::Player p(8);
+  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Compléter un treillis"}));
+  for (const char* dimension : {"1", "2", "3"}) {
+    ASSERT_TRUE(p.pick({"Dimension du treillis", dimension}));
+    for (int partie = 0; partie < 12; ++partie) {
+      if (partie > 0) {
+        ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+      }
+      const auto& t = *Partie()->T;
+      const std::int64_t n = Partie()->cible.Val;
+      SCOPED_TRACE(testing::Message() << "dimension " << dimension << ", x = " << n);
+      const auto& lignes = *t.Aretes;
+      if (t.ndim == 1) {
+        ASSERT_EQ(lignes.count(), 1);
+        auto l = std::dynamic_pointer_cast<platform::Curve>(lignes.item(0));
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->BorderColor, 0xFFFF00u);
+        EXPECT_DOUBLE_EQ(l->Y, l->Y2);
+        const double gauche = std::min(l->X, l->X2), droite = std::max(l->X, l->X2);
+        EXPECT_EQ(LabelAt(t, gauche, l->Y), "1");
+        EXPECT_EQ(LabelAt(t, droite, l->Y), "x");
+      }
+      // A right answer writes every divisor.
+      p.hover(0);
+      p.type(0, std::to_string(n));
+      ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
+      ASSERT_EQ(p.dialogTexts(), "Félicitations, la réponse est correcte");
+      std::map<platform::Color, std::int64_t> premier;  // each colour's prime
+      std::map<std::int64_t, std::int64_t> puissance;   // each prime's power in x
+      std::int64_t horizontal = 0;
+      for (std::int64_t i = 0; i < lignes.count(); ++i) {
+        auto l = std::dynamic_pointer_cast<platform::Curve>(lignes.item(i));
+        ASSERT_TRUE(l);
+        const std::int64_t a = std::stoll(LabelAt(t, l->X, l->Y));
+        const std::int64_t b = std::stoll(LabelAt(t, l->X2, l->Y2));
+        const auto [q, e] = PrimePower(std::max(a, b) / std::min(a, b));
+        ASSERT_GT(q, 0) << a << " to " << b;
+        EXPECT_EQ(std::max(a, b) % std::min(a, b), 0);
+        if (premier.contains(l->BorderColor)) {
+          EXPECT_EQ(premier[l->BorderColor], q) << "colour " << l->BorderColor;
+        }
+        premier[l->BorderColor] = q;
+        puissance[q] = e;
+        const bool couche = l->Y == l->Y2, debout = l->X == l->X2;
+        if (couche) horizontal = q;
+        if (t.ndim == 1) continue;
+        EXPECT_EQ(couche, l->BorderColor == 0xFF0000u);
+        EXPECT_EQ(debout, l->BorderColor == 0xFFFF00u);
+        EXPECT_EQ(!couche && !debout, l->BorderColor == 0x000000u && t.ndim == 3);
+      }
+      EXPECT_EQ(static_cast<std::int64_t>(premier.size()), t.ndim);
+      ASSERT_NE(horizontal, 0);
+      for (const auto& [q, e] : puissance) EXPECT_GE(puissance[horizontal], e) << q;
+    }
   }
 }
 

@@ -244,6 +244,29 @@ TEST(JeuDeco, IsWonByTypingTheValuesWorkedOutFromTheBoard) {
   }
 }
 
+// A value typed with a leading "+" (a "-" for the negative sums) and blanks around it is read
+// as it is typed, reminds nothing, and wins.
+TEST(JeuDeco, AValueWithALeadingPlusAndBlanksIsReadAndWins) {
+  const Partie parties[] = {
+      {"Décodage de produits", "3x3", "Inconnues de 2 à 10", true, 2},
+      {"Décodage de sommes", "3x3", "Sous-système 1 éq. 1 inc.", false, -10},
+  };
+  for (const auto& c : parties) {
+    player::Player p(11);
+    const auto v = Ouvrir(p, c);
+    auto j = Jeu();
+    ASSERT_TRUE(j) << c.jeu;
+    for (std::int64_t k = 0; k < 4; ++k) {
+      const std::int64_t x = v[static_cast<std::size_t>(k)];
+      p.type(k, x < 0 ? " " + platform::Str(x) + " " : " +" + platform::Str(x) + " ");
+      EXPECT_EQ(j->affiche[static_cast<std::size_t>(k)], x) << c.jeu;
+    }
+    EXPECT_EQ(p.dialogTexts(), "") << c.jeu;
+    ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
+    EXPECT_EQ(p.dialogTexts(), "Félicitations, tout est correct") << c.jeu;
+  }
+}
+
 TEST(JeuDeco, IsLostByAWrongAnEmptyOrAnUnreadableValue) {
   // Products from 0 to 10: an empty letter beside a 0 must not pass for a right line.
   const Partie c{"Décodage de produits", "3x3", "Inconnues de 0 à 10", true, 0};
@@ -347,6 +370,13 @@ TEST(JeuDeco, EachFaultRemindsOnceAndATextThatIsNoWholeNumberNever) {
   p.clearField(0);
   p.type(0, "11");
   EXPECT_EQ(p.dialogTexts(), bornes + "|" + bornes);
+  // A text that is no whole number, or one that more digits could still mend, does not end the
+  // fault: the same reminder does not come back after it.
+  for (const char* texte : {"11a", "11", "1", "11"}) p.paste(0, texte);
+  EXPECT_EQ(p.dialogTexts(), "");
+  // Blanks alone are an emptied field.
+  for (const char* texte : {" ", "11"}) p.paste(0, texte);
+  EXPECT_EQ(p.dialogTexts(), bornes);
 }
 
 TEST(JeuDeco, TheAnswerGridShowsALetterOnceItNoLongerClashes) {

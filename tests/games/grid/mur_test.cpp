@@ -178,16 +178,22 @@ TEST(JeuMur, IsWonByTypingTheBricksThatFollowFromTheGivenOnes) {
     ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
     EXPECT_EQ(p.dialogTexts(), "Félicitations, tout est correct") << c.jeu << " " << c.taille;
 
-    // One brick off by one, or left empty, loses.
+    // One brick off by one, left empty, or right but not a whole number, loses; the right
+    // number with a leading "+" or blanks around it is read.
     const std::int64_t k = vu.champs[t - 1][0];
     const std::string juste = platform::Str(m[t - 1][0]);
     if (vu.valeurs[t - 1][0] == 0) {
-      for (const std::string& faux : {platform::Str(m[t - 1][0] + 1), std::string()}) {
+      for (const std::string& faux : {platform::Str(m[t - 1][0] + 1), std::string(), juste + ",0",
+                                      juste + "a", juste + ".", "1e" + juste}) {
         p.clearField(k);
         p.type(k, faux);
         ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
         EXPECT_EQ(p.dialogTexts(), "Désolé, la solution n'est pas correcte") << '"' << faux << '"';
       }
+      p.clearField(k);
+      p.type(k, " +" + juste + " ");
+      ASSERT_TRUE(p.pick({"Jeu", "Valider"}));
+      EXPECT_EQ(p.dialogTexts(), "Félicitations, tout est correct");
     }
   }
 }

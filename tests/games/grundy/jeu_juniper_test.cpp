@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/main_window.h"
 #include "games/grundy/etat_jeu_juniper.h"
 #include "games/grundy/jeu_juniper.h"
 #include "support/player.h"
@@ -315,6 +316,86 @@ TEST(JeuJuniper, IsWonAndLostThroughRealClicks) {
     EXPECT_EQ(Couleurs(*g), avant);
     EXPECT_EQ(p.dialogTexts(), "");
   }
+}
+
+/// Picks "Nouveau" until the largest number is nmax.
+std::shared_ptr<JeuJuniper> NouveauJusqua(player::Player& p, std::int64_t nmax) {
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_TRUE(p.pick({"Jeu", "Nouveau"}));
+    if (Partie()->G1->Cardinal == nmax) return Partie();
+  }
+  ADD_FAILURE() << "no game up to " << nmax;
+  return nullptr;
+}
+
+// As the help says: every "Nouveau" draws a largest number other than the last game's, also
+// when another game was played in between.
+TEST(JeuJuniper, EachNewGameHasAnotherLargestNumberThanTheLastOne) {
+  player::Player p(5);
+  ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le jeu de Juniper Green"}));
+  std::int64_t avant = -1;
+  for (int partie = 0; partie < 40; ++partie) {
+    if (partie == 20) {
+      ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+      ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le nombre interdit"}));
+      ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+      ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le jeu de Juniper Green"},
+                         MainWindow::existing().get()));
+    }
+    ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+    const std::int64_t nmax = Partie()->G1->Cardinal;
+    EXPECT_NE(nmax, avant) << "game " << partie;
+    EXPECT_GE(nmax, 5);
+    EXPECT_LE(nmax, 20);
+    avant = nmax;
+  }
+}
+
+// At 1366 × 768 with 16 as the largest number, 4 and 8 stand 67 pixels apart on the ray of 2:
+// a press on neither disc, 29.5 pixels from 8 and 37.5 from 4, lies in both zones and plays 4,
+// the first in number order, though 8 is nearer.
+TEST(JeuJuniper, APressBetweenTwoDiscsPlaysTheFirstInNumberOrderNotTheNearest) {
+  player::Player p(3);
+  ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le jeu de Juniper Green"}));
+  auto g = NouveauJusqua(p, 16);
+  ASSERT_TRUE(g);
+  const Shapes::BasicPoint quatre = g->G1->Di(3)->center, huit = g->G1->Di(7)->center;
+  ASSERT_DOUBLE_EQ(quatre.y, huit.y);
+  const Shapes::BasicPoint press(std::round(huit.x - 29.5), huit.y);
+  EXPECT_LT(press.Distance(huit), press.Distance(quatre));
+  EXPECT_GT(press.Distance(huit), 22);    // off the drawing of 8, outline included
+  EXPECT_LT(press.Distance(quatre), 40);  // in the zone of 4, a disc's width around its centre
+  p.click(std::lround(press.x), std::lround(press.y));
+  EXPECT_EQ(g->G1->Di(3)->FillColor, 0xFFFF00u);
+  EXPECT_NE(g->G1->Di(7)->FillColor, 0xFFFF00u);
+}
+
+// A press on the green, on no disc, plays nothing; before the first move it brings up the empty
+// disc beside "Dernier coup joué :", and after one the box keeps the last move.
+TEST(JeuJuniper, APressOnTheGreenPlaysNothingAndFirstShowsTheEmptyLastMoveDisc) {
+  player::Player p(3);
+  ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le jeu de Juniper Green"}));
+  ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+  auto g = Partie();
+  auto& w = *p.game();
+  const auto c = g->DRes->center;
+  // The disc stands on the box's right edge: its right half lies on the green.
+  const int x = static_cast<int>(c.x) + 14, y = static_cast<int>(c.y);
+  EXPECT_EQ(p.pixel(w, x, y), 0x00D000u);
+  const auto couleurs = Couleurs(*g);
+  p.click(3, 3);
+  EXPECT_EQ(Couleurs(*g), couleurs);
+  EXPECT_EQ(g->TexteStatut()->Text, "A vous de jouer");
+  EXPECT_EQ(p.pixel(w, x, y), 0xFFFFFFu);
+  EXPECT_EQ(g->DRes->stm->Text, "");
+  Cliquer(p, *g, 2);
+  ASSERT_EQ(g->G1->Di(1)->FillColor, 0xFFFF00u);
+  const std::string dernier = g->DRes->stm->Text;
+  EXPECT_NE(dernier, "");
+  p.click(3, 3);
+  EXPECT_EQ(g->DRes->stm->Text, dernier);
+  EXPECT_EQ(g->TexteStatut()->Text, "Ordi a joué, à votre tour!");
+  EXPECT_EQ(p.pixel(w, x, y), 0xFF0000u);  // the computer's move, in its colour
 }
 
 TEST(JeuJuniper, StacksTheLastMoveBoxAboveTheStatusBox) {

@@ -283,6 +283,8 @@ TEST(JeuPrCro, FactorisationPanel) {
     const char* line;
   } cases[] = {
       {3, "360", "(2^3).(3^2).5"},
+      {3, "+360", "(2^3).(3^2).5"},  // a leading "+" and blanks are read
+      {1, " +8 ", "(2^3)"},
       {3, "30", "2.3.5"},
       {0, "37", "37"},
       {1, "8", "(2^3)"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,34 @@ TEST(JeuPrCub, WrongIncompleteAndDifferentCubesGetTheirVerdicts) {
   ASSERT_TRUE(std::ranges::find(solutions, ordered) == solutions.end());
   Enter(p, *g, ordered);
   EXPECT_EQ(Verdict(p), kDesole);
+}
+
+// As the help says: each pick of a net, the one in use too, starts a new game with another
+// hidden cube, and the net shows that cube's own products; "Recommencer" keeps the cube.
+TEST(JeuPrCub, EachPickOfANetDrawsAnotherCube) {
+  player::Player p(7);
+  auto g = Open(p, "Type 1", kEntiers);
+  ASSERT_TRUE(g);
+  for (const char* net : {"Type 2", "Type 3", "Type 3", "Type 1"}) {
+    SCOPED_TRACE(net);
+    const auto cube = g->resu.vec();
+    const auto products = Net(*g);
+    ASSERT_TRUE(p.pick({"Développement", net}));
+    auto next = Game();
+    ASSERT_TRUE(next && next != g);
+    EXPECT_TRUE(p.checked({"Développement", net}));
+    EXPECT_NE(next->resu.vec(), cube);
+    EXPECT_NE(Net(*next), products);
+    const auto solutions = play::SolveCube(Reserve(*next), Net(*next));
+    EXPECT_NE(std::ranges::find(solutions, next->resu.vec()), solutions.end());
+    g = next;
+  }
+  const auto cube = g->resu.vec();
+  const auto products = Net(*g);
+  ASSERT_TRUE(p.pick({"Jeu", "Recommencer"}));
+  EXPECT_EQ(Game(), g);
+  EXPECT_EQ(g->resu.vec(), cube);
+  EXPECT_EQ(Net(*g), products);
 }
 
 TEST(JeuPrCub, FactorsMoveBetweenReserveAndVertices) {
