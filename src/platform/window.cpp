@@ -795,7 +795,9 @@ void Window::setMaximizeButton(bool b) {
 void Window::setKind(Kind k) {
   kind_ = k;
   if (auto* f = views_->frame.data())
-    if (k == Kind::Floating) f->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    if (k == Kind::Floating)  // a title and a close box: no maximise, minimise or full screen
+      f->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void Window::setBackColor(Color c) {
@@ -886,6 +888,15 @@ void Window::surfaceResized(std::int64_t w, std::int64_t h) {
 }
 
 void Window::stateChanged(bool maximized) {
+  // A window manager may offer a floating window what it does not ask for (one that can resize
+  // a window offers to maximise it): maximised, full screen or minimised, it goes back at once
+  // to where it stood, below the menu bars.
+  auto* f = views_->frame.data();
+  if (f && kind_ == Kind::Floating &&
+      (f->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    QTimer::singleShot(0, f, [f] { f->setWindowState(Qt::WindowNoState); });
+    return;
+  }
   holdMaximized();
   if (maximized && isOpen()) {
     auto self = shared_from_this();

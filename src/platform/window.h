@@ -204,7 +204,8 @@ class Timer {
 
 class Window : public std::enable_shared_from_this<Window> {
  public:
-  /// A floating window stays in front of the program's other windows, below their menu bars.
+  /// A floating window stays in front of the program's other windows, below their menu bars;
+  /// it can be resized, and offers neither maximise, minimise nor full screen.
   enum class Kind { Document, Floating };
   Window();
   virtual ~Window();

@@ -183,6 +183,40 @@ TEST(FiguresWindow, ItLeavesTheGameWindowsMenuBarUncoveredAndMessagesStandInFron
   EXPECT_TRUE(figures->widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+TEST(FiguresWindow, OffersNeitherMaximiseMinimiseNorFullScreenAndStaysWhereItStands) {
+  player::Player p;
+  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Fenêtre sur grille"}));
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  ASSERT_TRUE(App().hw1);
+  p.settle();
+  QWidget* frame = App().hw1->widget();
+  // What the window manager is told: a title and a close box, nothing more; and it resizes.
+  const Qt::WindowFlags flags = frame->windowFlags();
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  for (const Qt::WindowType hint :
+       {Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowFullscreenButtonHint})
+    EXPECT_FALSE(flags.testFlag(hint)) << hint;
+  EXPECT_LT(frame->minimumWidth(), frame->maximumWidth());
+  EXPECT_LT(frame->minimumHeight(), frame->maximumHeight());
+  // Maximised, full screen or minimised all the same (as a window manager may do), it goes back
+  // to where it stood, below the game window's menu bar.
+  const QWidget* bar = p.game()->widget()->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar && bar->isVisible());
+  const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  const QRect before = frame->geometry();
+  for (const Qt::WindowState state :
+       {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
+    frame->setWindowState(state);
+    p.settle();
+    EXPECT_EQ(frame->windowState(), Qt::WindowNoState) << state;
+    EXPECT_TRUE(frame->isVisible()) << state;
+    EXPECT_EQ(frame->geometry(), before) << state;
+    EXPECT_FALSE(frame->frameGeometry().intersects(barOnScreen)) << state;
+  }
+}
+
 TEST(GameWindow, OffersNoRestoreButtonSinceItKeepsTheScreensSize) {
   player::Player p;
   ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}));

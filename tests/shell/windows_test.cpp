@@ -3,16 +3,21 @@
 // a game outlives it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/hw2.h"
 #include "app/main_window.h"
+#include "games/products/jeu_pr_cro.h"
+#include "games/products/jeu_pr_cub.h"
+#include "games/smileys/jeu_smileys.h"
 #include "host/jeux.h"
 #include "host/work_bar.h"
 #include "host/work_window.h"
 #include "platform/window.h"
+#include "shapes/grille.h"
 #include "support/player.h"
 
 namespace {
@@ -203,3 +208,114 @@ TEST(OneGameWindow, NouveauBeforeAnyPickChecksTheSizeAndLevelInUse) {
     }
   }
 }
+
+namespace {
+
+/// The item of each of its menus that the current game plays, read from its board, its numbers
+/// or the code it copied and plays from; -1 for a menu it has not, -2 for what no item gives.
+struct EnJeu {
+  int taille = -1, niveau = -1;
+};
+
+int Item(std::int64_t code, const Torvex::MenuJeu& m) {
+  return code >= 0 && code < m.count ? static_cast<int>(code) : -2;
+}
+
+EnJeu ItemsEnJeu(const Torvex::JeuDef& j) {
+  const auto& jeu = *App().currentjeu;
+  const std::string id(j.id);
+  EnJeu e;
+  if (j.tailles.count > 0) e.taille = Item(jeu.taille - 3, j.tailles);
+  if (j.niveaux.count > 0) e.niveau = Item(jeu.Niveau - 3, j.niveaux);
+  if (id == "JeuPrCro") {
+    const auto& g = dynamic_cast<const Torvex::JeuPrCro&>(jeu);
+    e.taille = Item(Torvex::ncol - 3, j.tailles);  // 3x3 or 3x4
+    e.niveau = g.prime(2) == 5 ? 1 : 0;            // 2 3 5 7 ..., or whole numbers in a row
+  } else if (id == "JeuPrCub") {
+    const auto& g = dynamic_cast<const Torvex::JeuPrCub&>(jeu);
+    // Each net has its fourth square elsewhere: 3, -1 or 2 squares right of its first.
+    const auto dx = std::lround((g.bq(3).x - g.bq(0).x) / g.cot);
+    e.taille = dx == 3 ? 0 : dx == -1 ? 1 : dx == 2 ? 2 : -2;
+    e.niveau = g.facteurs(0) == 2 ? 1 : 0;  // 2 3 5 ... 19, or 1 to 8
+  } else if (id == "JeuPrLies") {
+    e.taille = Item(Torvex::nlig - 3, j.tailles);
+  } else if (id == "JeuSmileys") {
+    const auto n = dynamic_cast<const Torvex::JeuSmileys&>(jeu).ncartes;
+    e.niveau = n == 27 ? 0 : n == 81 ? 1 : -2;
+  }
+  return e;
+}
+
+/// The identifiers of the games that have a size or a level menu.
+std::vector<std::string> GamesWithMenus() {
+  std::vector<std::string> out;
+  for (const auto& j : Torvex::kJeux)
+    if (j.tailles.count > 0 || j.niveaux.count > 0) out.emplace_back(j.id);
+  return out;
+}
+
+/// Picks an item of a game's menu; a pick that only records the code (the grid window's level)
+/// is followed by "Nouveau", so that a game is played.
+void PickAndPlay(player::Player& p, const Torvex::MenuJeu& m, int item) {
+  ASSERT_TRUE(p.pick({std::string(m.titre), std::string(m.items[static_cast<std::size_t>(item)])}));
+  if (!App().currentjeu) {
+    ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+  }
+}
+
+void Open(player::Player& p, const Torvex::JeuDef& j) {
+  ASSERT_TRUE(p.pick({std::string(Torvex::TitreFamille(j.famille)), std::string(j.texteMenu)},
+                     MainWindow::existing().get()));
+}
+
+struct CheckMarks : ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// The first game is played with each item of its menus and closed; the next is opened and
+// started with "Nouveau" or with a pick of the last item of one of its menus. Each menu of the
+// next game then checks one item, the one it plays.
+TEST_P(CheckMarks, EachMenuChecksTheItemInPlayWhateverGameWasPlayedBefore) {
+  const auto& a = *Torvex::TrouverJeu(GetParam());
+  player::Player p;
+  for (const Torvex::MenuJeu* ma : {&a.tailles, &a.niveaux})
+    for (int ia = 0; ia < ma->count; ++ia)
+      for (const auto& id : GamesWithMenus()) {
+        const auto& b = *Torvex::TrouverJeu(id);
+        // -1: "Nouveau"; 0: the last size item; 1: the last level item.
+        for (int depart = -1; depart <= 1; ++depart) {
+          const Torvex::MenuJeu* mb = depart == 0 ? &b.tailles : &b.niveaux;
+          if (depart >= 0 && mb->count == 0) continue;
+          SCOPED_TRACE(std::string(ma->items[static_cast<std::size_t>(ia)]) + ", then " + id +
+                       (depart < 0 ? " Nouveau" : " " + std::string(mb->titre)));
+          ASSERT_NO_FATAL_FAILURE(Open(p, a));
+          ASSERT_NO_FATAL_FAILURE(PickAndPlay(p, *ma, ia));
+          ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+          ASSERT_NO_FATAL_FAILURE(Open(p, b));
+          if (depart < 0)
+            ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+          else
+            ASSERT_NO_FATAL_FAILURE(PickAndPlay(p, *mb, mb->count - 1));
+          ASSERT_TRUE(App().currentjeu);
+          const EnJeu joue = ItemsEnJeu(b);
+          const std::pair<const Torvex::MenuJeu*, int> menus[] = {{&b.tailles, joue.taille},
+                                                                  {&b.niveaux, joue.niveau}};
+          for (const auto& [m, enJeu] : menus) {
+            std::vector<int> coches;
+            for (int i = 0; i < m->count; ++i)
+              if (p.checked(
+                      {std::string(m->titre), std::string(m->items[static_cast<std::size_t>(i)])}))
+                coches.push_back(i);
+            if (m->count > 0) {
+              EXPECT_EQ(coches, std::vector<int>{enJeu}) << m->titre;
+            }
+          }
+          ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+        }
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstGame, CheckMarks, ::testing::ValuesIn(GamesWithMenus()),
+                         [](const ::testing::TestParamInfo<std::string>& jeu) {
+                           return jeu.param;
+                         });

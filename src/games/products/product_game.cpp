@@ -22,13 +22,9 @@ void ProductGame::fixerCodes(std::string_view id) {
   const std::string name(id);
   BornerCode(App().Taille, def->tailles.count);
   Menus::CocherTailleMenu(name, App().Taille - 3);
-  // A level code 5 left by another game is kept by the crossed and cube products, which then
-  // use primes and show no check mark; the linked products bring it into their menu.
-  if (id == "JeuPrLies")
-    BornerCode(App().niveau, def->niveaux.count);
-  else if (App().niveau < 3)
-    App().niveau = 3;
-  Niveau = App().niveau;
+  // A level code 5 left by another game becomes 4, its last item, which each puzzle plays as
+  // it played 5.
+  Niveau = BornerCode(App().niveau, def->niveaux.count);
   Menus::CocherNiveauMenu(name, Niveau - 3);
 }
 

@@ -331,8 +331,8 @@ TEST(JeuPrCro, LeftoverCodesFromOtherGames) {
   EXPECT_EQ(App().Taille, 4);
   EXPECT_EQ(Torvex::ncol, 4);
   EXPECT_TRUE(p.checked({"Taille", "3x4"}));
-  EXPECT_EQ(App().niveau, 5);  // a level 5 keeps its own handling: primes, no check mark
-  EXPECT_FALSE(p.checked({"Nombres", "Premiers de 2 à 23 ou de 2 à 37"}));
+  EXPECT_EQ(App().niveau, 4);  // a level 5 is played and checked as the last item: primes
+  EXPECT_TRUE(p.checked({"Nombres", "Premiers de 2 à 23 ou de 2 à 37"}));
   EXPECT_FALSE(p.checked({"Nombres", "Entiers de 1 à 9 ou de 2 à 13"}));
   EXPECT_EQ(Read(*g).reserve.back(), 37);
   EXPECT_TRUE(p.game()->EditF(0).Visible());

@@ -263,10 +263,10 @@ TEST(JeuPrCub, CodesLeftByOtherGames) {
   EXPECT_EQ(App().niveau, 3);
   EXPECT_TRUE(p.checked({"Développement", "Type 1"}));
   EXPECT_EQ(Reserve(*Game()), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
-  App().niveau = 5;  // kept: primes, no check mark
+  App().niveau = 5;  // left by a game with three levels: primes, as the last item
   ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
-  EXPECT_EQ(App().niveau, 5);
-  EXPECT_FALSE(p.checked({"Nombres", kPremiers}));
+  EXPECT_EQ(App().niveau, 4);
+  EXPECT_TRUE(p.checked({"Nombres", kPremiers}));
   EXPECT_EQ(Reserve(*Game()), (std::vector<std::int64_t>{2, 3, 5, 7, 11, 13, 17, 19}));
   EXPECT_EQ(JeuPrCub::dx(999), 15);
   EXPECT_EQ(JeuPrCub::dx(1000), 10);
