@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -33,20 +34,70 @@ std::string Demangled(const std::string& mangled) {
   return status == 0 && demangled ? std::string(demangled.get()) : mangled;
 }
 
+std::string Hex(std::uintptr_t a) {
+  char text[2 + 16 + 1];
+  std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(a));
+  return text;
+}
+
+/// The routines of the library that reads the symbol tables and debugging information of the
+/// files loaded in the process. The library is loaded with the first stack that is named, so
+/// that a program that raises no error neither loads it nor keeps it in memory.
+struct Dw {
+  decltype(&dwfl_begin) begin = nullptr;
+  decltype(&dwfl_end) end = nullptr;
+  decltype(&dwfl_linux_proc_report) report = nullptr;
+  decltype(&dwfl_report_end) reportEnd = nullptr;
+  decltype(&dwfl_addrmodule) module = nullptr;
+  decltype(&dwfl_module_addrname) name = nullptr;
+  Dwfl_Callbacks callbacks{};
+
+  static const Dw& Library() {
+    static const Dw dw = [] {
+      Dw d;
+      void* library = dlopen("libdw.so.1", RTLD_LAZY | RTLD_LOCAL);
+      // Debugging information is looked for by build identifier in the system's folders only:
+      // the standard search would, failing that, ask a server on the network when the
+      // environment names one.
+      static char* searchPath = nullptr;
+      d.callbacks.debuginfo_path = &searchPath;
+      if (!library || !Bind(library, "dwfl_begin", d.begin) || !Bind(library, "dwfl_end", d.end) ||
+          !Bind(library, "dwfl_linux_proc_report", d.report) ||
+          !Bind(library, "dwfl_report_end", d.reportEnd) ||
+          !Bind(library, "dwfl_addrmodule", d.module) ||
+          !Bind(library, "dwfl_module_addrname", d.name) ||
+          !Bind(library, "dwfl_linux_proc_find_elf", d.callbacks.find_elf) ||
+          !Bind(library, "dwfl_build_id_find_debuginfo", d.callbacks.find_debuginfo))
+        d.begin = nullptr;
+      return d;
+    }();
+    return dw;
+  }
+
+ private:
+  template <class F>
+  static bool Bind(void* library, const char* name, F*& f) {
+    f = reinterpret_cast<F*>(dlsym(library, name));
+    return f != nullptr;
+  }
+};
+
 /// The routines of the files loaded in the process, named from their symbol tables and, where
-/// a file's debugging information is installed beside the system's, from that. Made only when a
-/// stack is named, and let go after it: the files are read then, not while the program runs.
+/// a file's debugging information is installed on the system, from that. Made for one stack
+/// and let go after it.
 class RoutineNames {
  public:
-  RoutineNames() : session_(dwfl_begin(&kCallbacks)) {
-    if (session_ && (dwfl_linux_proc_report(session_, getpid()) != 0 ||
-                     dwfl_report_end(session_, nullptr, nullptr) != 0)) {
-      dwfl_end(session_);
+  RoutineNames() : dw_(Dw::Library()) {
+    if (!dw_.begin) return;
+    session_ = dw_.begin(&dw_.callbacks);
+    if (session_ &&
+        (dw_.report(session_, getpid()) != 0 || dw_.reportEnd(session_, nullptr, nullptr) != 0)) {
+      dw_.end(session_);
       session_ = nullptr;
     }
   }
   ~RoutineNames() {
-    if (session_) dwfl_end(session_);
+    if (session_) dw_.end(session_);
   }
   RoutineNames(const RoutineNames&) = delete;
   RoutineNames& operator=(const RoutineNames&) = delete;
@@ -56,31 +107,21 @@ class RoutineNames {
   [[nodiscard]] std::string at(void* frame) const {
     // A return address may lie just past the end of its routine, after a call that never
     // returns: the address before it is in the routine.
-    const auto address = reinterpret_cast<Dwarf_Addr>(frame) - 1;
-    Dwfl_Module* module = session_ ? dwfl_addrmodule(session_, address) : nullptr;
-    if (!module) return Hex(address);
-    if (const char* name = dwfl_module_addrname(module, address)) return Demangled(name);
-    Dwarf_Addr start = 0;
-    const char* file =
-        dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr);
-    return std::string(file ? file : "") + "+" + Hex(address - start);
+    const auto address = reinterpret_cast<std::uintptr_t>(frame) - 1;
+    if (Dwfl_Module* module = session_ ? dw_.module(session_, address) : nullptr)
+      if (const char* name = dw_.name(module, address)) return Demangled(name);
+    // Without the library, the file's exported routines are still named.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(address), &info) == 0) return Hex(address);
+    if (info.dli_sname) return Demangled(info.dli_sname);
+    return std::string(info.dli_fname ? info.dli_fname : "") + "+" +
+           Hex(address - reinterpret_cast<std::uintptr_t>(info.dli_fbase));
   }
 
  private:
-  // Debugging information is looked for by build identifier in the system's folders only:
-  // the standard search would, failing that, ask a debugging-information server on the
-  // network when the environment names one.
-  static char* searchPath;
-  static constexpr Dwfl_Callbacks kCallbacks{dwfl_linux_proc_find_elf, dwfl_build_id_find_debuginfo,
-                                             nullptr, &searchPath};
-  static std::string Hex(Dwarf_Addr a) {
-    char text[2 + 16 + 1];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(a));
-    return text;
-  }
-  Dwfl* session_;
+  const Dw& dw_;
+  Dwfl* session_ = nullptr;
 };
-char* RoutineNames::searchPath = nullptr;
 
 bool Internal(const std::string& name) {
   return name.starts_with("platform::CaptureStack") ||
