@@ -62,8 +62,10 @@ class ScreenMessageBox : public QMessageBox {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setWidgetResizable(true);
+    // The scroll bar, a little apart from the text's longest lines.
     const int bar =
-        area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+        area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar()) +
+        std::max(grid->horizontalSpacing(), 0);
     delete grid->replaceWidget(label, area);
     // The text keeps the width it was laid out at, its long lines wrapped as they were.
     label->setMinimumWidth(text.width());
