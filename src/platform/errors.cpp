@@ -1,18 +1,15 @@
 #include "platform/errors.h"
 
 #include <cxxabi.h>
-#include <elf.h>
+#include <dlfcn.h>
+#include <elfutils/libdwfl.h>
 #include <execinfo.h>
-#include <link.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <typeinfo>
 
@@ -37,127 +34,94 @@ std::string Demangled(const std::string& mangled) {
   return status == 0 && demangled ? std::string(demangled.get()) : mangled;
 }
 
-/// The routine name out of a line of backtrace_symbols: "file(mangled+0x12) [0x...]". Only
-/// routines of the dynamic symbol table are named there; the line is returned whole otherwise.
-std::string RoutineName(const char* line) {
-  std::string s(line);
-  const auto open = s.find('(');
-  const auto plus = s.find('+', open == std::string::npos ? 0 : open);
-  if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
-  return Demangled(s.substr(open + 1, plus - open - 1));
+std::string Hex(std::uintptr_t a) {
+  char text[2 + 16 + 1];
+  std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(a));
+  return text;
 }
 
-/// The routines of one loaded file, from its full symbol table: that table also holds the
-/// routines that the dynamic one leaves out (lambdas, unnamed namespaces, static functions).
-/// A file without one (a stripped library) gives an empty table.
-class FileSymbols {
- public:
-  explicit FileSymbols(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    Elf64_Ehdr eh{};
-    if (!Read(in, 0, &eh, sizeof eh)) return;
-    if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64 ||
-        eh.e_shentsize != sizeof(Elf64_Shdr))
-      return;
-    std::vector<Elf64_Shdr> sections(eh.e_shnum);
-    if (!Read(in, eh.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr))) return;
-    for (const auto& table : sections) {
-      if (table.sh_type != SHT_SYMTAB || table.sh_link >= sections.size()) continue;
-      const auto& strings = sections[table.sh_link];
-      if (strings.sh_size == 0) return;
-      names_.resize(strings.sh_size);
-      std::vector<Elf64_Sym> syms(table.sh_size / sizeof(Elf64_Sym));
-      if (!Read(in, strings.sh_offset, names_.data(), names_.size()) ||
-          !Read(in, table.sh_offset, syms.data(), syms.size() * sizeof(Elf64_Sym))) {
-        names_.clear();
-        return;
-      }
-      for (const auto& sym : syms)
-        if (ELF64_ST_TYPE(sym.st_info) == STT_FUNC && sym.st_shndx != SHN_UNDEF &&
-            sym.st_value != 0 && sym.st_name < names_.size())
-          routines_.push_back(
-              {sym.st_value, sym.st_value + std::max<Elf64_Xword>(1, sym.st_size), sym.st_name});
-      std::sort(routines_.begin(), routines_.end(),
-                [](const Routine& a, const Routine& b) { return a.start < b.start; });
-      names_.back() = '\0';
-      return;
-    }
-  }
+/// The routines of the library that reads the symbol tables and debugging information of the
+/// files loaded in the process. The library is loaded with the first stack that is named, so
+/// that a program that raises no error neither loads it nor keeps it in memory.
+struct Dw {
+  decltype(&dwfl_begin) begin = nullptr;
+  decltype(&dwfl_end) end = nullptr;
+  decltype(&dwfl_linux_proc_report) report = nullptr;
+  decltype(&dwfl_report_end) reportEnd = nullptr;
+  decltype(&dwfl_addrmodule) module = nullptr;
+  decltype(&dwfl_module_addrname) name = nullptr;
+  Dwfl_Callbacks callbacks{};
 
-  /// The mangled name of the routine holding the address (relative to the file's load
-  /// address), or empty.
-  [[nodiscard]] std::string at(std::uintptr_t address) const {
-    auto it = std::upper_bound(routines_.begin(), routines_.end(), address,
-                               [](std::uintptr_t a, const Routine& r) { return a < r.start; });
-    if (it == routines_.begin()) return {};
-    --it;
-    if (address >= it->end) return {};
-    return std::string(names_.data() + it->name);
+  static const Dw& Library() {
+    static const Dw dw = [] {
+      Dw d;
+      void* library = dlopen("libdw.so.1", RTLD_LAZY | RTLD_LOCAL);
+      // Debugging information is looked for by build identifier in the system's folders only:
+      // the standard search would, failing that, ask a server on the network when the
+      // environment names one.
+      static char* searchPath = nullptr;
+      d.callbacks.debuginfo_path = &searchPath;
+      if (!library || !Bind(library, "dwfl_begin", d.begin) || !Bind(library, "dwfl_end", d.end) ||
+          !Bind(library, "dwfl_linux_proc_report", d.report) ||
+          !Bind(library, "dwfl_report_end", d.reportEnd) ||
+          !Bind(library, "dwfl_addrmodule", d.module) ||
+          !Bind(library, "dwfl_module_addrname", d.name) ||
+          !Bind(library, "dwfl_linux_proc_find_elf", d.callbacks.find_elf) ||
+          !Bind(library, "dwfl_build_id_find_debuginfo", d.callbacks.find_debuginfo))
+        d.begin = nullptr;
+      return d;
+    }();
+    return dw;
   }
 
  private:
-  struct Routine {
-    std::uintptr_t start, end;
-    std::size_t name;
-  };
-  static bool Read(std::ifstream& in, std::uint64_t offset, void* to, std::size_t size) {
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(static_cast<char*>(to), static_cast<std::streamsize>(size));
-    return static_cast<bool>(in);
+  template <class F>
+  static bool Bind(void* library, const char* name, F*& f) {
+    f = reinterpret_cast<F*>(dlsym(library, name));
+    return f != nullptr;
   }
-  std::vector<char> names_;
-  std::vector<Routine> routines_;
 };
 
-/// The loaded file holding an address: its path and its load address.
-struct Module {
-  std::string path;
-  std::uintptr_t base = 0;
+/// The routines of the files loaded in the process, named from their symbol tables and, where
+/// a file's debugging information is installed on the system, from that. Made for one stack
+/// and let go after it.
+class RoutineNames {
+ public:
+  RoutineNames() : dw_(Dw::Library()) {
+    if (!dw_.begin) return;
+    session_ = dw_.begin(&dw_.callbacks);
+    if (session_ &&
+        (dw_.report(session_, getpid()) != 0 || dw_.reportEnd(session_, nullptr, nullptr) != 0)) {
+      dw_.end(session_);
+      session_ = nullptr;
+    }
+  }
+  ~RoutineNames() {
+    if (session_) dw_.end(session_);
+  }
+  RoutineNames(const RoutineNames&) = delete;
+  RoutineNames& operator=(const RoutineNames&) = delete;
+
+  /// The routine a return address lies in; the file and the offset in it where no table of
+  /// the file names it.
+  [[nodiscard]] std::string at(void* frame) const {
+    // A return address may lie just past the end of its routine, after a call that never
+    // returns: the address before it is in the routine.
+    const auto address = reinterpret_cast<std::uintptr_t>(frame) - 1;
+    if (Dwfl_Module* module = session_ ? dw_.module(session_, address) : nullptr)
+      if (const char* name = dw_.name(module, address)) return Demangled(name);
+    // Without the library, the file's exported routines are still named.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(address), &info) == 0) return Hex(address);
+    if (info.dli_sname) return Demangled(info.dli_sname);
+    return std::string(info.dli_fname ? info.dli_fname : "") + "+" +
+           Hex(address - reinterpret_cast<std::uintptr_t>(info.dli_fbase));
+  }
+
+ private:
+  const Dw& dw_;
+  Dwfl* session_ = nullptr;
 };
-
-bool FindModule(std::uintptr_t address, Module& out) {
-  struct Search {
-    std::uintptr_t address;
-    Module* out;
-    bool found;
-  } search{address, &out, false};
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void* data) {
-        auto* s = static_cast<Search*>(data);
-        for (int i = 0; i < info->dlpi_phnum; ++i) {
-          const auto& ph = info->dlpi_phdr[i];
-          if (ph.p_type != PT_LOAD) continue;
-          const std::uintptr_t start = info->dlpi_addr + ph.p_vaddr;
-          if (s->address < start || s->address >= start + ph.p_memsz) continue;
-          // The program itself is listed without a name.
-          const char* name = info->dlpi_name;
-          s->out->path = name && *name ? name : "/proc/self/exe";
-          s->out->base = info->dlpi_addr;
-          s->found = true;
-          return 1;
-        }
-        return 0;
-      },
-      &search);
-  return search.found;
-}
-
-/// The name of the routine a return address lies in, from the full symbol table of its file;
-/// empty when that table does not name it.
-std::string LocalRoutineName(void* frame) {
-  static std::mutex mutex;
-  static std::map<std::string, std::unique_ptr<FileSymbols>> files;
-  // A return address may lie just past the end of its routine, after a call that never
-  // returns: the address before it is in the routine.
-  const auto address = reinterpret_cast<std::uintptr_t>(frame) - 1;
-  Module module;
-  if (!FindModule(address, module)) return {};
-  std::lock_guard lock(mutex);
-  auto& symbols = files[module.path];
-  if (!symbols) symbols = std::make_unique<FileSymbols>(module.path);
-  const std::string mangled = symbols->at(address - module.base);
-  return mangled.empty() ? std::string() : Demangled(mangled);
-}
 
 bool Internal(const std::string& name) {
   return name.starts_with("platform::CaptureStack") ||
@@ -181,12 +145,10 @@ std::vector<std::string> CaptureStack(int skip) {
   constexpr int kMax = 64;
   void* frames[kMax];
   const int n = backtrace(frames, kMax);
-  std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, n), std::free);
+  const RoutineNames names;
   std::vector<std::string> out;
-  if (!symbols) return out;
   for (int i = 1 + skip; i < n; ++i) {
-    std::string name = LocalRoutineName(frames[i]);
-    if (name.empty()) name = RoutineName(symbols.get()[i]);
+    std::string name = names.at(frames[i]);
     if (out.empty() && Internal(name)) continue;
     if (name.starts_with("main") || name.starts_with("__libc_start")) break;
     out.push_back(std::move(name));

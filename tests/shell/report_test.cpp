@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <search.h>
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -113,6 +116,41 @@ for (const auto& c : cases) {
   }
 }
 EXPECT_EQ(p.takeDialogs().size(), std::size(cases));
+}
+
+// A routine of a shared library is named as well: one that the library exports, and one of its
+// inner routines where the library's debugging information is installed (the C library's).
+TEST(Report, FramesInSharedLibrariesNameTheirRoutines) {
+  player::Player p;
+  static void* tree = nullptr;
+  static int keys[] = {2, 1, 3};
+  for (int& k : keys)
+    tsearch(&k, &tree, [](const void* a, const void* b) {
+      return *static_cast<const int*>(a) - *static_cast<const int*>(b);
+    });
+  const struct {
+    std::function<void()> body;
+    std::string routine;  // a line of the stack
+  } cases[] = {
+      {[] {
+         QMetaObject::invokeMethod(
+             qApp, [] { platform::ThrowOutOfBounds(5, 2); }, Qt::DirectConnection);
+       },
+       "QMetaObject::invokeMethodImpl(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, "
+       "void*)"},
+      {[] {
+         twalk(tree, [](const void*, VISIT which, int) {
+           if (which == leaf) platform::ThrowOutOfBounds(5, 2);
+         });
+       },
+       "trecurse"},
+  };
+  for (const auto& c : cases) {
+    platform::Guard(c.body);
+    EXPECT_NE(App().Log.find("\n" + c.routine + "\n"), std::string::npos) << App().Log;
+  }
+  tdestroy(tree, [](void*) {});
+  EXPECT_EQ(p.takeDialogs().size(), std::size(cases));
 }
 
 TEST(Settings, TheSettingsFileIsWrittenWhenMissingOrBrokenAndReadOtherwise) {
