@@ -120,6 +120,7 @@ class WindowWidget : public QWidget {
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
     if (owner_) owner_->holdMaximized();
+    if (owner_) owner_->keepFootOnScreen();
   }
 };
 
@@ -624,6 +625,23 @@ void Window::keepBelowMenuBars() {
   height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - (top - f->y()));
   applySize();
   f->move(f->x(), top);
+}
+
+// The size a floating window asks for is that of its drawing area: the title bar that the window
+// manager adds would push its foot, and the edge that resizes it, below the screen. Once framed,
+// it is shortened by as much; the player may then make it any size.
+void Window::keepFootOnScreen() {
+  auto* f = views_->frame.data();
+  if (!f || kind_ != Kind::Floating || framed_ || !f->isVisible()) return;
+  const QRect frame = f->frameGeometry();
+  if (frame == f->geometry()) return;  // not framed yet
+  framed_ = true;
+  const QScreen* screen = f->screen();
+  if (!screen) return;
+  const int over = frame.bottom() - screen->availableGeometry().bottom();
+  if (over <= 0) return;
+  height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - over);
+  applySize();
 }
 
 void Window::Show() {

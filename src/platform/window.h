@@ -317,13 +317,15 @@ class Window : public std::enable_shared_from_this<Window> {
   void applyTabStops();
   void keepBelowMenuBars();
   void holdMaximized();
+  void keepFootOnScreen();
 
   State state_ = State::Building;
   std::string title_;
   std::int64_t width_ = 300, height_ = 200;
   Kind kind_ = Kind::Document;
   bool resizable_ = true, maximizeButton_ = true, wantMaximized_ = false;
-  bool held_ = false;  // maximised without a maximise button, and held at that size
+  bool held_ = false;    // maximised without a maximise button, and held at that size
+  bool framed_ = false;  // a floating window once the window manager has framed it
   Color backColor_ = kWhite;
   bool hasBackColor_ = false;
   std::shared_ptr<Picture> backdrop_;
