@@ -1,5 +1,6 @@
 #include "games/logic/jeu_hexa.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -134,7 +135,8 @@ void JeuHexa::layout() {
   // click square must also stay inside its cell, which keeps the squares apart.
   const Zone zone = ZoneVisible(largeur, hauteur);
   const double demi = (kCoteBouton + kBordBouton) * coeff / 2;
-  largeur = LargeurQuiTient(largeur, [&](std::int64_t l) {
+  // The boards laid out for width l lie whole in the window.
+  const auto tient = [&](std::int64_t l) {
     const Hexa::Geometrie g = Hexa::CalculerGeometrie(taille, jmax, l, hauteur);
     if (!Hexa::CarreDansCase(g.cot, demi)) return false;
     const double dx = Hexa::DemiLargeurCase(g.cot), dy = Hexa::DemiHauteurCase(g.cot);
@@ -142,8 +144,26 @@ void JeuHexa::layout() {
     for (const auto& p : g.centres)
       if (!zone.contient(p, dx, dy) || !zone.contient({p.x - gauche, p.y}, dx, dy)) return false;
     return true;
-  });
-  const Hexa::Geometrie geo = Hexa::CalculerGeometrie(taille, jmax, largeur, hauteur);
+  };
+  const std::int64_t enonce = largeur;
+  largeur = LargeurQuiTient(largeur, tient);
+  Hexa::Geometrie geo = Hexa::CalculerGeometrie(taille, jmax, largeur, hauteur);
+  // Narrowed, the pair of boards stands in the middle of the window, as it stands in the middle
+  // of the screen at the stated width.
+  if (largeur < enonce && !geo.centres.empty()) {
+    // From the left board's first column of ink to the right board's last.
+    const double dx = Hexa::DemiLargeurCase(geo.cot);
+    const auto ecart = static_cast<double>(geo.depb - geo.depa);
+    double gauche = geo.centres[0].x, droite = gauche;
+    for (const auto& c : geo.centres) {
+      gauche = std::min(gauche, c.x - ecart - dx);
+      droite = std::max(droite, c.x + dx);
+    }
+    const std::int64_t d = std::lround((zone.largeur - gauche - droite) / 2);
+    geo.depa += d;
+    geo.depb += d;
+    for (auto& c : geo.centres) c.x += static_cast<double>(d);
+  }
   cot = geo.cot;
   Hexa = std::make_shared<Shapes::Hexagone>(cot);
   Vx = geo.Vx;

@@ -8,7 +8,7 @@
 namespace Torvex {
 
 Zone ZoneVisible(std::int64_t largeur, std::int64_t hauteur) {
-  Zone z{static_cast<double>(largeur), static_cast<double>(hauteur)};
+  Zone z{static_cast<double>(largeur), static_cast<double>(hauteur), kDegagement};
   const auto& w = App().wnd;
   if (w && w->isOpen() && w->Width() > 0 && w->Height() > 0) {
     z.largeur = std::min(z.largeur, static_cast<double>(w->Width()));

@@ -15,18 +15,26 @@ namespace Torvex {
 struct Zone {
   double largeur = 0;
   double hauteur = 0;
-  /// The box of half width `dx` and half height `dy` around p lies in the zone, edges included.
+  /// The rows and columns kept clear along each edge, so that nothing is drawn against the
+  /// menu bar or the window's border.
+  double marge = 0;
+  /// The box of half width `dx` and half height `dy` around p lies in the zone, `marge` from
+  /// each edge or more.
   [[nodiscard]] bool contient(const Shapes::BasicPoint& p, double dx, double dy) const {
-    return p.x - dx >= 0 && p.y - dy >= 0 && p.x + dx <= largeur && p.y + dy <= hauteur;
+    return p.x - dx >= marge && p.y - dy >= marge && p.x + dx <= largeur - marge &&
+           p.y + dy <= hauteur - marge;
   }
-  /// The square of half side `demi` around p lies in the zone, edges included.
+  /// The square of half side `demi` around p lies in the zone, `marge` from each edge or more.
   [[nodiscard]] bool contient(const Shapes::BasicPoint& p, double demi) const {
     return contient(p, demi, demi);
   }
 };
 
+/// The clearance a puzzle keeps along the edges of the window.
+constexpr double kDegagement = 4;
+
 /// The game window's drawing area within `largeur` × `hauteur` (all of it when no game window
-/// is open).
+/// is open), `kDegagement` kept clear along its edges.
 Zone ZoneVisible(std::int64_t largeur, std::int64_t hauteur);
 
 /// The widest width from `largeur` down to 1 at which `tient` holds; `largeur` itself when it

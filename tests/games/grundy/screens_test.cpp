@@ -22,6 +22,7 @@
 #include "platform/shapes2d.h"
 #include "shapes/disque.h"
 #include "shapes/rect.h"
+#include "support/ink.h"
 #include "support/player.h"
 
 namespace {
@@ -29,6 +30,7 @@ namespace {
 using Shapes::BasicPoint;
 
 constexpr double kPanneau = 40;  // a desktop panel along the bottom of the screen
+constexpr int kDessous = 30;     // the rows the status box keeps clear below it
 constexpr std::uint32_t kFond = 0x00D000;
 
 std::string Ecran() {
@@ -157,16 +159,38 @@ std::vector<std::int64_t> Interdits() {
   return out;
 }
 
+// In the maximised window and in one that a desktop panel makes 40 pixels lower: every lattice
+// whole and clear of the status box, and the status box as drawn, its text inside it, with as
+// many rows clear below it as it has without the panel, or kDessous.
 TEST(EcranTreillis, TheForbiddenNumberShowsEveryBoardWhole) {
-  player::Player p;
-  ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le nombre interdit"}));
-  const Aire aire = AireVisible(p);
-  for (std::int64_t n : Interdits()) {
-    auto g = std::make_shared<Torvex::JeuInterdit>(n);
-    App().currentjeu = g;
-    ASSERT_TRUE(Dedans(DeFigure(*g->R1), aire));
-    ExpectLisible(*g->T, aire, {DeFigure(*g->R1)}, std::to_string(n));
+  std::vector<int> dessous;  // the rows clear below the status box, without and with the panel
+  for (const int panneau : {0, 40}) {
+    SCOPED_TRACE(testing::Message() << "panel " << panneau);
+    player::Player p;
+    ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le nombre interdit"}));
+    QWidget& s = *p.game()->surface();
+    if (panneau) s.setMaximumHeight(s.height() - panneau);
+    p.settle();
+    const Aire aire{static_cast<double>(s.width()), static_cast<double>(s.height())};
+    for (std::int64_t n : Interdits()) {
+      auto g = std::make_shared<Torvex::JeuInterdit>(n);
+      App().currentjeu = g;
+      ASSERT_TRUE(Dedans(DeFigure(*g->R1), aire));
+      ExpectLisible(*g->T, aire, {DeFigure(*g->R1)}, std::to_string(n));
+    }
+    ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+    auto g = std::dynamic_pointer_cast<Torvex::JeuInterdit>(App().currentjeu);
+    ASSERT_TRUE(g);
+    const QRect boite = play::Ink(*g->R1, s.width(), s.height());
+    const QRect texte =
+        play::Ink(*g->TexteStatut(), s.width(), s.height(), static_cast<double>(App().wwidth - 320),
+                  static_cast<double>(g->h0));
+    EXPECT_TRUE(boite.contains(texte)) << texte.bottom() << " " << boite.bottom();
+    dessous.push_back(s.height() - 1 - boite.bottom());
+    const play::Clear c = play::ClearAround(play::Ink(s, WorkWindow::kVert), s.width(), s.height());
+    EXPECT_GE(c.bottom, 3);
   }
+  EXPECT_GE(dessous[1], std::min(dessous[0], kDessous)) << "without the panel " << dessous[0];
 }
 
 /// The lattice shapes that each size of the completion game can hide: one number for each

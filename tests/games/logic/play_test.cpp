@@ -21,6 +21,7 @@
 #include "games/logic/retournements.h"
 #include "games/logic/zone_visible.h"
 #include "shapes/hexagone.h"
+#include "support/ink.h"
 #include "support/player.h"
 
 using Torvex::JeuHexa;
@@ -541,8 +542,10 @@ Mesure OuvrirEtMesurer(player::Player& p, bool jeuRet, const Taille& t,
 
 // Everything the player reads or presses lies whole in the game window and nothing covers a
 // medal or a square, in the maximised window and in one that a desktop panel makes 40 pixels
-// lower. The stated width holds wherever it fits.
+// lower. The stated width holds wherever it fits. What is drawn keeps a few rows clear of the
+// drawing area's first and last rows, and the pair of hexagon boards stands in the middle.
 TEST(LogiquesEcran, EverythingShownIsWholeInTheWindowAndUncovered) {
+  constexpr int kDegagement = 3;
   for (const int panneau : {0, 40})
     for (int jeuRet = 0; jeuRet < 2; ++jeuRet)
       for (const auto& t : jeuRet ? kRet : kHexa) {
@@ -563,6 +566,20 @@ TEST(LogiquesEcran, EverythingShownIsWholeInTheWindowAndUncovered) {
         EXPECT_EQ(m.couverts, std::vector<std::string>{});
         EXPECT_LE(jeu->largeur, App().wwidth);
         EXPECT_EQ(jeu->hauteur, App().hheight);
+        QWidget& s = *p.game()->surface();
+        const play::Clear c =
+            play::ClearAround(play::Ink(s, WorkWindow::kVert), s.width(), s.height());
+        EXPECT_GE(c.top, kDegagement);
+        EXPECT_GE(c.bottom, kDegagement);
+        if (!jeuRet) {
+          // At the stated width the pair stands in the middle of the screen, of which the
+          // window may lack a few columns; narrowed, in the middle of the window.
+          const int droite = jeu->largeur < App().wwidth
+                                 ? c.right
+                                 : static_cast<int>(App().wwidth) - s.width() + c.right;
+          EXPECT_NEAR(c.left, droite, 2)
+              << "left and right margins " << c.left << " and " << c.right << " in the window";
+        }
       }
 }
 
