@@ -19,22 +19,9 @@ ASAN_OPTIONS=detect_leaks=0 "$binary" >"$work/torvex.log" 2>&1 &
 prog=$!
 
 wait_window() {  # wait_window TITLE: the id of the window titled exactly TITLE
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
+  find_window "$1" && return 0
   echo "window '$1' did not appear" >&2
   cat "$work/torvex.log" >&2
-  return 1
-}
-
-gone() {  # gone TITLE: true once no window titled exactly TITLE shows, within five seconds
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
   return 1
 }
 

@@ -118,8 +118,13 @@ void InitGui(int& argc, char** argv) {
   Gui() = new GuardedApplication(argc, argv);  // NOLINT: lives as long as the process
 #ifdef TORVEX_SESSION_BUS
   // The first window shown on a desktop asks the desktop's message bus whether a screen reader
-  // is running, and waits for the connection: open it alongside the window's making.
-  if (const QString p = QGuiApplication::platformName(); p == "xcb" || p.startsWith("wayland"))
+  // is running, and waits for the connection: open it alongside the window's making. Only a bus
+  // that is named: without one, the bus library forks a launcher, and a process forked while
+  // another thread allocates may wait forever on a lock held at the fork (the sanitizers'
+  // allocator does not guard its locks across a fork); the toolkit then asks for it alone.
+  if (const QString p = QGuiApplication::platformName();
+      (p == "xcb" || p.startsWith("wayland")) &&
+      !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
     static std::jthread bus([] { (void)QDBusConnection::sessionBus().isConnected(); });
 #endif
   QApplication::setApplicationName("Torvex");
