@@ -1,5 +1,8 @@
 #include "host/jeu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/app.h"
 #include "host/work_window.h"
 #include "platform/dialogs.h"
@@ -15,6 +18,13 @@ void Jeu::layout() {
   largeur = App().wwidth;
   hauteur = App().hheight;
   coeff = 1.0;
+}
+
+std::int64_t Jeu::Leve(double bas) {
+  const auto& w = App().wnd;
+  if (!w || !w->isOpen() || w->Height() <= 0) return 0;
+  return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(
+                                       bas + kDessousFenetre - static_cast<double>(w->Height()))));
 }
 
 void Jeu::bravo() {

@@ -60,6 +60,11 @@ class Jeu : public std::enable_shared_from_this<Jeu> {
   virtual void Fixedim(std::int64_t /*code*/) {}
   /// The drawing area and scale: the chosen screen's size, scale 1.
   virtual void layout();
+  /// How many pixels a figure whose bottom edge stands at `bas` in the drawing area must rise
+  /// to keep kDessousFenetre rows clear of the game window's bottom edge, which a desktop panel
+  /// brings up: 0 where it is clear, as the screen-sized layout leaves it without a panel.
+  [[nodiscard]] static std::int64_t Leve(double bas);
+  static constexpr double kDessousFenetre = 32;
   virtual void lirerepo(std::int64_t /*k*/) {}
   /// True asks for the drag and release of this press.
   virtual bool MouseDown(std::int64_t /*x*/, std::int64_t /*y*/) { return true; }

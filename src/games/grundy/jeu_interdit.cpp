@@ -1,7 +1,5 @@
 #include "games/grundy/jeu_interdit.h"
 
-#include <cmath>
-
 #include "app/app.h"
 #include "games/grundy/etat_jeu_interdit.h"
 #include "host/work_window.h"
@@ -16,7 +14,6 @@ constexpr std::int64_t kPlusGrand = 1000;
 constexpr platform::Color kJaune = 0xFFFF00;  // named by the player
 constexpr platform::Color kRouge = 0xFF0000;  // named by the computer
 constexpr std::int64_t kDecalageStatut = 320;
-constexpr double kDessousStatut = 32;  // the rows kept clear below the status box
 
 EtatJeuInterdit& Interdit(const EtatPtr& e) {
   return static_cast<EtatJeuInterdit&>(*e);
@@ -95,14 +92,9 @@ void JeuInterdit::layout() {
   if (!T) return;
   // In a window that a desktop panel makes lower, the status box and its text rise as far as
   // they must to keep clear of its bottom edge, as they are without the panel.
-  if (const auto& w = App().wnd; w && w->isOpen() && w->Height() > 0) {
-    const double bas = R1->Y + R1->Height / 2 + R1->BorderWidth / 2;
-    const auto leve = static_cast<std::int64_t>(
-        std::ceil(bas + kDessousStatut - static_cast<double>(w->Height())));
-    if (leve > 0) {
-      h0 -= leve;
-      R1->Y -= static_cast<double>(leve);
-    }
+  if (const std::int64_t leve = Leve(R1->Y + R1->Height / 2 + R1->BorderWidth / 2); leve > 0) {
+    h0 -= leve;
+    R1->Y -= static_cast<double>(leve);
   }
   // The lattice keeps clear of the status box.
   const double bord = R1->BorderWidth / 2;

@@ -285,6 +285,12 @@ void JeuSmileys::layout() {
 
   const auto L = static_cast<double>(largeur);
   const auto H = static_cast<double>(hauteur);
+  // In a window that a desktop panel makes lower, the turn bar rises as far as it must to keep
+  // clear of its bottom edge, as it is without the panel; the cards above it give way.
+  auto& barre = w->ProgressBar1();
+  double hautBarre = H - kHautBarre;
+  hautBarre -= static_cast<double>(Leve(hautBarre + static_cast<double>(barre.Height())));
+  barre.setTop(static_cast<std::int64_t>(hautBarre));
   w0 = L / 6 - 5;
   h0 = w0;
   if (3 * w0 > H - 50) h0 = (H - 50) / 3;
@@ -292,7 +298,7 @@ void JeuSmileys::layout() {
   // its right half, and the selection row above the turn bar. A row's places are h0 high and
   // the rows 1.01 h0 apart, so these rows end 2.01 h0 and 3.02 h0 down.
   const double hautBoites = H - 320 + kDecalageBoite - kHauteurBoite / 2.0;
-  h0 = std::min({h0, (hautBoites - kJeuSousPlace) / 2.01, (H - kHautBarre - kJeuSousPlace) / 3.02});
+  h0 = std::min({h0, (hautBoites - kJeuSousPlace) / 2.01, (hautBarre - kJeuSousPlace) / 3.02});
   G1 = std::make_shared<Shapes::SetOfRects>(Shapes::BasicPoint((w0 + 5) / 2, h0 / 2),
                                             Shapes::SetOfRects::kPlaces, w0, h0, platform::kBlack,
                                             platform::kWhite, 100, 100);
@@ -314,7 +320,7 @@ void JeuSmileys::layout() {
   };
   if (couvre(bbp(3).y)) {
     const double basScores = bbp(2).y + kDecalageBoite + kHauteurBoite / 2.0;
-    const double milieu = (basScores + (H - kHautBarre)) / 2;
+    const double milieu = (basScores + hautBarre) / 2;
     bbp(3) = Shapes::BasicPoint(x, milieu - kDecalageBoite);
   }
   for (std::int64_t k = 0; k < 4; ++k) {
