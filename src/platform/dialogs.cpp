@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -38,6 +39,12 @@ class ScreenMessageBox : public QMessageBox {
     QMessageBox::showEvent(e);
     if (!e->spontaneous()) FitScreen();
   }
+  // The frame is known only once the window manager has put the box up: a box that scrolls is
+  // then brought wholly inside the free area, title bar included.
+  void moveEvent(QMoveEvent* e) override {
+    QMessageBox::moveEvent(e);
+    if (scrolled_ && !framed_ && frameGeometry() != geometry()) KeepFramedInside();
+  }
 
  private:
   void FitScreen() {
@@ -55,8 +62,6 @@ class ScreenMessageBox : public QMessageBox {
     const int room = screen()->availableGeometry().height() - frame;
     if (height() <= room) return;
     grid->setGeometry(rect());
-    const QSize text = label->size();
-    const int rest = height() - text.height();
     auto* area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,19 +71,52 @@ class ScreenMessageBox : public QMessageBox {
     const int bar =
         area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar()) +
         std::max(grid->horizontalSpacing(), 0);
+    // Text that needs no wrapping keeps its width, and the box widens by the scroll bar. Text
+    // that wraps has made the box as wide as the toolkit lets it be: the box keeps that width
+    // and the text gives the scroll bar room, wrapped anew (a line too long to wrap is cut, as
+    // it was before).
+    const int shown =
+        std::min(label->width(), width() - label->x() - grid->contentsMargins().right());
+    const bool wraps = label->wordWrap();
+    const int textWidth = wraps ? std::max(shown - bar, 0) : shown;
+    const int rest = height() - label->height();
     delete grid->replaceWidget(label, area);
-    // The text keeps the width it was laid out at, its long lines wrapped as they were.
-    label->setMinimumWidth(text.width());
+    label->setMinimumWidth(textWidth);
+    if (wraps) {  // its height follows the width that the area gives it
+      QSizePolicy policy = label->sizePolicy();
+      policy.setHeightForWidth(true);
+      label->setSizePolicy(policy);
+    }
     area->setWidget(label);
-    area->setFixedSize(text.width() + bar, std::max(room - rest, 0));
-    setFixedSize(width() + bar, room);
+    area->setFixedSize(textWidth + bar, std::max(room - rest, 0));
+    setFixedSize(wraps ? width() : width() + bar, room);
     area->show();
     grid->setGeometry(rect());
     scrolled_ = true;
     adjustPosition(parentWidget());
     setAttribute(Qt::WA_Moved, false);
+    area_ = area;
   }
-  bool scrolled_ = false;
+  void KeepFramedInside() {
+    framed_ = true;
+    const QRect free = screen()->availableGeometry();
+    const int over = frameGeometry().height() - free.height();
+    if (over > 0 && area_) {
+      area_->setFixedHeight(std::max(area_->height() - over, 0));
+      setFixedHeight(height() - over);
+    }
+    const QRect f(
+        frameGeometry().topLeft(),
+        QSize(frameGeometry().width(), height() + frameGeometry().height() - geometry().height()));
+    int dy = 0;
+    if (f.top() < free.top())
+      dy = free.top() - f.top();
+    else if (f.bottom() > free.bottom())
+      dy = free.bottom() - f.bottom();
+    if (dy != 0) move(pos() + QPoint(0, dy));
+  }
+  bool scrolled_ = false, framed_ = false;
+  QScrollArea* area_ = nullptr;
 };
 }  // namespace
 

@@ -119,8 +119,9 @@ class WindowWidget : public QWidget {
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
-    if (owner_) owner_->holdMaximized();
-    if (owner_) owner_->keepFootOnScreen();
+    if (!owner_) return;
+    owner_->holdMaximized();
+    owner_->keepFootOnScreen();
   }
 };
 

@@ -39,6 +39,7 @@ struct Seen {
   QRect box;       // the box with its frame
   QRect lastLine;  // the report's last line, once the text has been scrolled to its end
   QRect shown;     // the part of the text in view then
+  QRect bar;       // the scroll bar of a text that scrolls
   std::vector<QRect> buttons;
   std::string text;
   bool whole = false;  // the text's height and width are those it needs
@@ -59,6 +60,8 @@ Seen Look(QMessageBox* box) {
   QWidget* view = label->parentWidget();
   if (auto* area = qobject_cast<QScrollArea*>(view->parentWidget()); area && area->widget()) {
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QScrollBar* bar = area->verticalScrollBar();
+    s.bar = QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
     s.shown = QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
   } else {
     s.shown = QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
@@ -109,5 +112,6 @@ TEST(ReportBox, TheWholeReportAndItsButtonStayWithinTheScreen) {
     EXPECT_TRUE(s.box.contains(s.buttons[0]) && s.area.contains(s.buttons[0])) << c.what;
     EXPECT_TRUE(s.whole) << c.what;
     EXPECT_TRUE(s.box.contains(s.shown) && s.shown.contains(s.lastLine)) << c.what;
+    EXPECT_TRUE(s.bar.isNull() || s.box.contains(s.bar)) << c.what << ": the scroll bar is cut";
   }
 }
