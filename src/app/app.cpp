@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "arith/prime_cache.h"
@@ -49,8 +50,7 @@ const std::vector<FileType>& AllFileTypes() {
 
 std::int64_t BornerCode(std::int64_t& code, std::int64_t items) {
   if (code < 3) code = 3;
-  if (code > 2 + items) code = 2 + items;
-  return code;
+  return std::min(code, 2 + items);
 }
 
 void app::Event_Open() {

@@ -72,9 +72,9 @@ app& App();
 /// Makes the application object (start-up, and each test that starts the program afresh).
 app& CreateApp();
 
-/// A size or level code as a game with `items` menu items may use it: below 3 it becomes 3, above
-/// the menu's last item (a code left by another game) it becomes the last item's code. The code
-/// is corrected in place, in `app`, and returned.
+/// The size or level code that a game with `items` menu items plays: a shared code below 3 is
+/// raised to 3 in place, in `app`; one above the menu's last item (left by a game with more items)
+/// is played as the last item, while `app` keeps it for the next game that has that item.
 std::int64_t BornerCode(std::int64_t& code, std::int64_t items);
 
 /// The document type that the program declares for its help documents.

@@ -48,7 +48,7 @@ void Jeu::cacherboutons() {
 }
 
 void Jeu::CloseGame() {
-  if (App().NomJeu == "JeuPrCro" && App().Taille == 4) {
+  if (App().NomJeu == "JeuPrCro" && taille == 4) {
     auto w = App().wnd;
     for (std::int64_t i = 0; i <= 6; ++i) platform::NotNil(w)->EditF(i).setVisible(false);
   }

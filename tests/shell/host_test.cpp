@@ -253,14 +253,17 @@ TEST(FiguresWindow, PicturesSitSideBySideAndTheThirdBelow) {
   }
 }
 
-TEST(Codes, ALeftoverCodeIsBroughtIntoTheGamesMenu) {
+// A game plays a leftover code within its menu, and the shared code keeps it for the next game:
+// only a code below 3 is raised, in place.
+TEST(Codes, ALeftoverCodeIsPlayedWithinTheGamesMenuAndKept) {
   const struct {
-    std::int64_t code, items, expected;
-  } cases[] = {{-1, 3, 3}, {0, 2, 3}, {3, 2, 3}, {4, 2, 4}, {5, 2, 4}, {5, 3, 5}, {7, 3, 5}};
+    std::int64_t code, items, played, kept;
+  } cases[] = {{-1, 3, 3, 3}, {0, 2, 3, 3}, {3, 2, 3, 3}, {4, 2, 4, 4},
+               {5, 2, 4, 5},  {5, 3, 5, 5}, {7, 3, 5, 7}};
   for (const auto& c : cases) {
     std::int64_t code = c.code;
-    EXPECT_EQ(BornerCode(code, c.items), c.expected);
-    EXPECT_EQ(code, c.expected);
+    EXPECT_EQ(BornerCode(code, c.items), c.played);
+    EXPECT_EQ(code, c.kept);
   }
 }
 

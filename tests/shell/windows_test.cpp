@@ -319,3 +319,46 @@ INSTANTIATE_TEST_SUITE_P(FirstGame, CheckMarks, ::testing::ValuesIn(GamesWithMen
                          [](const ::testing::TestParamInfo<std::string>& jeu) {
                            return jeu.param;
                          });
+
+namespace {
+struct KeptPick : ::testing::TestWithParam<std::string> {};
+}  // namespace
+
+// The size and level codes are shared: a pick in one game is kept while every other game is
+// played with "Nouveau", whatever items their menus have, and the first game then plays it again.
+TEST_P(KeptPick, AGamePlaysWhatWasPickedInItAfterEveryOtherGameWasPlayed) {
+  const auto& a = *Torvex::TrouverJeu(GetParam());
+  player::Player p;
+  for (const Torvex::MenuJeu* m : {&a.tailles, &a.niveaux})
+    for (int i = 0; i < m->count; ++i) {
+      const std::string item(m->items[static_cast<std::size_t>(i)]);
+      SCOPED_TRACE(item);
+      ASSERT_NO_FATAL_FAILURE(Open(p, a));
+      ASSERT_NO_FATAL_FAILURE(PickAndPlay(p, *m, i));
+      const EnJeu choisi = ItemsEnJeu(a);
+      ASSERT_EQ(m == &a.tailles ? choisi.taille : choisi.niveau, i);
+      const std::int64_t code = m == &a.tailles ? App().Taille : App().niveau;
+      ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+      for (const auto& b : Torvex::kJeux) {
+        if (b.id == a.id) continue;
+        SCOPED_TRACE(std::string(b.id));
+        ASSERT_NO_FATAL_FAILURE(Open(p, b));
+        ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+        ASSERT_TRUE(App().currentjeu);
+        ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+        EXPECT_EQ(m == &a.tailles ? App().Taille : App().niveau, code);
+      }
+      ASSERT_NO_FATAL_FAILURE(Open(p, a));
+      ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+      const EnJeu joue = ItemsEnJeu(a);
+      EXPECT_EQ(joue.taille, choisi.taille);
+      EXPECT_EQ(joue.niveau, choisi.niveau);
+      EXPECT_TRUE(p.checked({std::string(m->titre), item}));
+      ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEveryOtherGame, KeptPick, ::testing::ValuesIn(GamesWithMenus()),
+                         [](const ::testing::TestParamInfo<std::string>& jeu) {
+                           return jeu.param;
+                         });

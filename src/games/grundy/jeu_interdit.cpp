@@ -76,7 +76,7 @@ JeuInterdit::JeuInterdit(std::int64_t n) {
 void JeuInterdit::engendrergrille() {
   std::int64_t sansFenetre = 0;
   auto w = App().wnd;
-  Construire(TirerInterdit(App().niveau, w ? w->repet : sansFenetre, App().r));
+  Construire(TirerInterdit(Niveau, w ? w->repet : sansFenetre, App().r));
 }
 
 void JeuInterdit::Construire(const Arith::Naturel& n) {

@@ -86,7 +86,7 @@ Rangs Disposer(const std::string& texte, double largeur, double hauteur) {
 
 JeuPrCro::JeuPrCro() {
   fixerCodes(kId);
-  Fixedim(App().Taille);
+  Fixedim(taille);
   emptyHand();
   initialiser();
   engendrergrille();
@@ -106,7 +106,7 @@ void JeuPrCro::Fixedim(std::int64_t code) {
 
 void JeuPrCro::initialiser() {
   cases.fill(Products::kVide);
-  prime = Products::CrossedNumbers(App().niveau, nd, count());
+  prime = Products::CrossedNumbers(Niveau, nd, count());
   for (std::int64_t k = 0; k < prime.size(); ++k) nombres(k) = prime(k);
   homes.clear();
   for (std::int64_t k = 0; k < count(); ++k) homes.push_back(prime(k));
@@ -169,7 +169,7 @@ void JeuPrCro::layout() {
   fillGrid();
 
   auto& wnd = *platform::NotNil(App().wnd);
-  if (App().Taille == 3) {
+  if (taille == 3) {
     for (std::int64_t i = 0; i < kLignesPanneau; ++i) wnd.EditF(i).setVisible(false);
     return;
   }
@@ -220,7 +220,7 @@ void JeuPrCro::paint(platform::Graphics& g) {
   draw(G2);
   draw(G3);
   draw(G4);
-  if (App().Taille <= 3) return;
+  if (taille <= 3) return;
   if (titre_) g.drawObject(*titre_, w1, h1 - kTitreAuDessus);
   for (const auto& line : astring)
     if (line) g.drawObject(*line, 0, 0);

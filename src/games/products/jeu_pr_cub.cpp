@@ -104,7 +104,7 @@ void JeuPrCub::layout() {
   D->Scale = 1.0;
   D->Fill = 100;
   const Shapes::BasicPoint origin(0.2 * W, 0.4 * H);
-  const auto& net = kDeveloppements.at(static_cast<std::size_t>(App().Taille - 3));
+  const auto& net = kDeveloppements.at(static_cast<std::size_t>(taille - 3));
   bq.clear();
   for (const auto& p : net) bq.push_back(origin + Shapes::BasicPoint(p.a * cot, p.b * cot));
   Devel = std::make_shared<Shapes::SetOfSquares>(bq, 6, cot, 1.0, platform::kBlack,

@@ -20,7 +20,7 @@ constexpr double kEcartProduits = 6;
 
 JeuPrLies::JeuPrLies() {
   fixerCodes(kId);
-  Fixedim(App().Taille);
+  Fixedim(taille);
   emptyHand();
   for (std::int64_t k = 0; k < kNombresReserve; ++k) nombres(k) = k + 1;
   engendrergrille();

@@ -20,10 +20,10 @@ ProductGame::ProductGame() {
 void ProductGame::fixerCodes(std::string_view id) {
   const JeuDef* def = platform::NotNil(TrouverJeu(id));
   const std::string name(id);
-  BornerCode(App().Taille, def->tailles.count);
-  Menus::CocherTailleMenu(name, App().Taille - 3);
-  // A level code 5 left by another game becomes 4, its last item, which each puzzle plays as
-  // it played 5.
+  // A code 5 left by a game with three items is played as the last item, 4, as each puzzle
+  // played 5; app keeps the 5.
+  taille = BornerCode(App().Taille, def->tailles.count);
+  Menus::CocherTailleMenu(name, taille - 3);
   Niveau = BornerCode(App().niveau, def->niveaux.count);
   Menus::CocherNiveauMenu(name, Niveau - 3);
 }

@@ -64,9 +64,9 @@ class ProductGame : public Jeu {
 
   [[nodiscard]] bool unlimitedReserve() const { return homes.empty(); }
 
-  /// Brings app's size and level codes within the game's menus (below 3 to 3, a code left by a
-  /// game with more items to the last one), copies the level into Niveau and moves both check
-  /// marks.
+  /// The size and level codes that the game plays, within its menus (below 3 raised to 3 in app,
+  /// a code left by a game with more items played as the last item), into taille and Niveau,
+  /// and both check marks on them.
   void fixerCodes(std::string_view id);
 };
 

@@ -210,7 +210,7 @@ TEST(JeuGril, NombresShowsTheNumbersRecolorierTheCommonMultiplesRecommencerHides
   EXPECT_EQ((image & ~rouge).count(), 0u);
 }
 
-TEST(JeuGril, ANewPuzzleShowsTwoEmptyFieldsAndALeftoverLevelFiveBecomesFour) {
+TEST(JeuGril, ANewPuzzleShowsTwoEmptyFieldsAndALeftoverLevelFiveIsPlayedAsFour) {
   player::Player p(3);
   Ouvrir(p, "Grille de largeur 20");
   p.type(0, "7");
@@ -218,7 +218,7 @@ TEST(JeuGril, ANewPuzzleShowsTwoEmptyFieldsAndALeftoverLevelFiveBecomesFour) {
   App().niveau = 5;
   ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
   auto jeu = Jeu();
-  EXPECT_EQ(App().niveau, 4);
+  EXPECT_EQ(App().niveau, 5);
   EXPECT_EQ(jeu->Niveau, 4);
   EXPECT_TRUE(p.checked({"Niveau", "Grille de largeur aléatoire"}));
   for (std::int64_t k = 0; k < 16; ++k) EXPECT_EQ(App().wnd->EditF(k).Visible(), k < 2) << k;

@@ -345,15 +345,16 @@ TEST(JeuMoy, ANewPuzzleShowsOnlyItsFieldsAndNoneOfTheLastText) {
   }
 }
 
-TEST(JeuMoy, ALeftoverCodeAboveItsMenusBecomesTheLastItem) {
+TEST(JeuMoy, ALeftoverCodeAboveItsMenusIsPlayedAsTheLastItemAndKept) {
   player::Player p(4);
   Ouvrir(p, "1-3-1", "Entiers");
   App().Taille = 5;  // as another game's third size leaves it
   App().niveau = 7;
   ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
-  EXPECT_EQ(App().Taille, 4);
-  EXPECT_EQ(App().niveau, 5);
+  EXPECT_EQ(App().Taille, 5);
+  EXPECT_EQ(App().niveau, 7);
   EXPECT_EQ(Jeu()->taille, 4);
+  EXPECT_EQ(Jeu()->Niveau, 5);
   EXPECT_EQ(Plateau().size(), 12u);
   EXPECT_TRUE(p.checked({"Taille", "2-4-4-2"}));
   EXPECT_TRUE(p.checked({"Type de nombres", "Décimaux"}));

@@ -228,7 +228,7 @@ TEST(JeuMur, ARepaintNeverChangesWhatThePlayerTyped) {
               p.game()->EditF(k).ReadOnly() ? donnees[static_cast<std::size_t>(k)] : "");
 }
 
-TEST(JeuMur, ALeftoverSizeFiveBecomesFourInTheTwoSizeMenu) {
+TEST(JeuMur, ALeftoverSizeFiveIsPlayedAsFourInTheTwoSizeMenuAndKept) {
   player::Player p(9);
   p.pick({"Torvex Arithmétiques", "Murs additifs"});
   p.pick({"Taille", "5"});
@@ -238,7 +238,7 @@ TEST(JeuMur, ALeftoverSizeFiveBecomesFourInTheTwoSizeMenu) {
   auto j = Jeu();
   ASSERT_TRUE(j);
   EXPECT_EQ(j->taille, 4);
-  EXPECT_EQ(App().Taille, 4);
+  EXPECT_EQ(App().Taille, 5);  // for the next game with a third size
   // A new puzzle shows exactly its ten bricks, and none of the last wall's text.
   for (std::int64_t k = 0; k < 16; ++k) EXPECT_EQ(p.game()->EditF(k).Visible(), k < 10) << k;
   for (std::int64_t k = 10; k < 16; ++k) EXPECT_EQ(p.game()->EditF(k).Text(), "") << k;

@@ -328,12 +328,17 @@ TEST(JeuPrCro, LeftoverCodesFromOtherGames) {
   ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
   auto g = Game();
   ASSERT_TRUE(g);
-  EXPECT_EQ(App().Taille, 4);
+  EXPECT_EQ(App().Taille, 5);  // kept for the next game with a third size
   EXPECT_EQ(Torvex::ncol, 4);
   EXPECT_TRUE(p.checked({"Taille", "3x4"}));
-  EXPECT_EQ(App().niveau, 4);  // a level 5 is played and checked as the last item: primes
+  EXPECT_EQ(App().niveau, 5);
+  EXPECT_EQ(g->Niveau, 4);  // a level 5 is played and checked as the last item: primes
   EXPECT_TRUE(p.checked({"Nombres", "Premiers de 2 à 23 ou de 2 à 37"}));
   EXPECT_FALSE(p.checked({"Nombres", "Entiers de 1 à 9 ou de 2 à 13"}));
   EXPECT_EQ(Read(*g).reserve.back(), 37);
   EXPECT_TRUE(p.game()->EditF(0).Visible());
+  // The panel of the 3x4 grid in play goes with the game.
+  auto w = p.game();
+  ASSERT_TRUE(p.pick({"Jeu", "Fermer"}));
+  for (std::int64_t i = 0; i < 7; ++i) EXPECT_FALSE(w->EditF(i).Visible());
 }

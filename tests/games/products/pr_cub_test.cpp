@@ -265,7 +265,8 @@ TEST(JeuPrCub, CodesLeftByOtherGames) {
   EXPECT_EQ(Reserve(*Game()), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
   App().niveau = 5;  // left by a game with three levels: primes, as the last item
   ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
-  EXPECT_EQ(App().niveau, 4);
+  EXPECT_EQ(App().niveau, 5);
+  EXPECT_EQ(Game()->Niveau, 4);
   EXPECT_TRUE(p.checked({"Nombres", kPremiers}));
   EXPECT_EQ(Reserve(*Game()), (std::vector<std::int64_t>{2, 3, 5, 7, 11, 13, 17, 19}));
   EXPECT_EQ(JeuPrCub::dx(999), 15);

@@ -231,7 +231,7 @@ TEST(JeuPrLies, RestartKeepsTheProductsAndLeftoverLevelsAreShuffled) {
   App().niveau = 5;  // left by a game with three levels
   ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
   g = Game();
-  EXPECT_EQ(App().niveau, 4);
+  EXPECT_EQ(App().niveau, 5);
   EXPECT_EQ(g->Niveau, 4);
   EXPECT_TRUE(p.checked({"Nombres", kDesordre}));
   for (const auto& row : Read(*g).rows)

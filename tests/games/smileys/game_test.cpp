@@ -48,10 +48,11 @@ void ExpectPlacesShowTheirOwnCards(const JeuSmileys& jeu) {
 
 TEST(Smileys, ALevelIsUsedAsTheTwoItemMenuAllows) {
   const struct {
-    std::int64_t avant, niveau;
+    std::int64_t avant, niveau, garde;  // the level played, the code app keeps
     const char* coche;
     std::int64_t cartes, codeMax;
-  } cases[] = {{0, 3, "Facile", 27, 26}, {5, 4, "Difficile", 81, 80}, {4, 4, "Difficile", 81, 80}};
+  } cases[] = {
+      {0, 3, 3, "Facile", 27, 26}, {5, 4, 5, "Difficile", 81, 80}, {4, 4, 4, "Difficile", 81, 80}};
   for (const auto& c : cases) {
     player::Player p(7);
     ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Les triplets de Smiley"}));
@@ -59,7 +60,8 @@ TEST(Smileys, ALevelIsUsedAsTheTwoItemMenuAllows) {
     ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
     auto jeu = Jeu();
     ASSERT_TRUE(jeu);
-    EXPECT_EQ(App().niveau, c.niveau);
+    EXPECT_EQ(jeu->Niveau, c.niveau);
+    EXPECT_EQ(App().niveau, c.garde);
     EXPECT_EQ(jeu->ncartes, c.cartes);
     EXPECT_TRUE(p.checked({"Niveau", c.coche})) << c.avant;
     const auto codes = Plateau(*jeu);
