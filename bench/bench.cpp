@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -33,8 +33,8 @@ namespace {
 struct Answerer : QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show)
-      if (auto* box = qobject_cast<QMessageBox*>(o)) {
-        QPointer<QMessageBox> p(box);
+      if (auto* box = qobject_cast<QDialog*>(o)) {
+        QPointer<QDialog> p(box);
         QTimer::singleShot(0, box, [p] {
           if (p) p->accept();
         });

@@ -146,7 +146,7 @@ bool app::Event_UnhandledException(const platform::RuntimeException& error) {
     ErrorType = second.substr(0, second.find('%'));
   }
   Log += " " + ErrorType;
-  MsgBox(Log);
+  ReportBox(Log);
   return true;
 }
 

@@ -1,19 +1,21 @@
 #include "platform/dialogs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QGridLayout>
-#include <QLabel>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QMoveEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QShowEvent>
-#include <QStyle>
+#include <QTextBlock>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace platform {
@@ -23,108 +25,130 @@ QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
 /// A message box stands in front of every window of the program, floating ones included.
-void InFront(QMessageBox& box) {
+void InFront(QDialog& box) {
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-/// A message box that stays within the screen: where its whole text would make it taller than
-/// the screen's free area, the text scrolls in the box, which then takes that area's height
-/// with its button in view.
-class ScreenMessageBox : public QMessageBox {
+/// The frame that the window manager puts round the program's windows, as far as it is known
+/// before a new window is framed: the widest that one of the open windows has.
+QMargins KnownFrame() {
+  QMargins frame;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowHandle()) {
+      const QMargins m = w->windowHandle()->frameMargins();
+      frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
+                       std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
+    }
+  return frame;
+}
+
+/// A long text in a read-only view that scrolls both ways, lines unwrapped, with one button.
+/// The box takes the size its text needs, up to the screen's free area, and once the window
+/// manager has framed it the whole box, title bar included, stands inside that area.
+class ReportDialog : public QDialog {
  public:
-  using QMessageBox::QMessageBox;
+  ReportDialog(const QString& text, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Torvex");
+    setObjectName("TorvexReportBox");
+    view_ = new QPlainTextEdit(this);
+    view_->setReadOnly(true);
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view_->setPlainText(text);
+    buttons_ = new QDialogButtonBox(this);
+    QPushButton* ok = buttons_->addButton("OK", QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout_ = new QVBoxLayout(this);
+    layout_->setSizeConstraint(QLayout::SetFixedSize);
+    layout_->addWidget(view_);
+    layout_->addWidget(buttons_);
+    ok->setFocus();
+    ensurePolished();
+    view_->ensurePolished();
+    whole_ = WholeText();
+    const QScreen* on = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    Fit(on->availableGeometry(), KnownFrame());
+  }
 
  protected:
-  void showEvent(QShowEvent* e) override {
-    QMessageBox::showEvent(e);
-    if (!e->spontaneous()) FitScreen();
-  }
-  // The frame is known only once the window manager has put the box up: a box that scrolls is
-  // then brought wholly inside the free area, title bar included.
+  // The frame is known only once the window manager has put the box up.
   void moveEvent(QMoveEvent* e) override {
-    QMessageBox::moveEvent(e);
-    if (scrolled_ && !framed_ && frameGeometry() != geometry()) KeepFramedInside();
+    QDialog::moveEvent(e);
+    if (!framed_ && frameGeometry() != geometry()) KeepFramedInside();
   }
 
  private:
-  void FitScreen() {
-    auto* label = findChild<QLabel*>("qt_msgbox_label");
-    auto* grid = qobject_cast<QGridLayout*>(layout());
-    if (scrolled_ || !label || !grid || !screen()) return;
-    // The window manager frames the box as it frames the program's other windows; it may not
-    // have framed the box itself yet.
-    int frame = 0;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->windowHandle()) {
-        const QMargins m = w->windowHandle()->frameMargins();
-        frame = std::max(frame, m.top() + m.bottom());
-      }
-    const int room = screen()->availableGeometry().height() - frame;
-    if (height() <= room) return;
-    grid->setGeometry(rect());
-    auto* area = new QScrollArea(this);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setWidgetResizable(true);
-    // The scroll bar, a little apart from the text's longest lines.
-    const int bar =
-        area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar()) +
-        std::max(grid->horizontalSpacing(), 0);
-    // Text that needs no wrapping keeps its width, and the box widens by the scroll bar. Text
-    // that wraps has made the box as wide as the toolkit lets it be: the box keeps that width
-    // and the text gives the scroll bar room, wrapped anew (a line too long to wrap is cut, as
-    // it was before).
-    const int shown =
-        std::min(label->width(), width() - label->x() - grid->contentsMargins().right());
-    const bool wraps = label->wordWrap();
-    const int textWidth = wraps ? std::max(shown - bar, 0) : shown;
-    const int rest = height() - label->height();
-    delete grid->replaceWidget(label, area);
-    label->setMinimumWidth(textWidth);
-    if (wraps) {  // its height follows the width that the area gives it
-      QSizePolicy policy = label->sizePolicy();
-      policy.setHeightForWidth(true);
-      label->setSizePolicy(policy);
-    }
-    area->setWidget(label);
-    area->setFixedSize(textWidth + bar, std::max(room - rest, 0));
-    setFixedSize(wraps ? width() : width() + bar, room);
-    area->show();
-    grid->setGeometry(rect());
-    scrolled_ = true;
-    adjustPosition(parentWidget());
-    setAttribute(Qt::WA_Moved, false);
-    area_ = area;
+  /// Sizes the view to its text, within what the free area leaves once the frame, the margins
+  /// and the button are counted; a scroll bar takes its room only where the text needs it.
+  void Fit(const QRect& free, const QMargins& frame) {
+    const QMargins m = layout_->contentsMargins();
+    const QSize room(free.width() - frame.left() - frame.right() - m.left() - m.right(),
+                     free.height() - frame.top() - frame.bottom() - m.top() - m.bottom() -
+                         layout_->spacing() - buttons_->sizeHint().height());
+    const int edge = 2 * view_->frameWidth();
+    const QSize text = whole_ + QSize(edge, edge);
+    const int barWidth = view_->verticalScrollBar()->sizeHint().width();
+    const int barHeight = view_->horizontalScrollBar()->sizeHint().height();
+    bool down = text.height() > room.height();
+    const bool across = text.width() + (down ? barWidth : 0) > room.width();
+    if (across) down = text.height() + barHeight > room.height();
+    // The view shows a scroll bar where it has been reckoned to need one, and only there.
+    view_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view_->setFixedSize(
+        std::max(std::min(room.width(), text.width() + (down ? barWidth : 0)), 0),
+        std::max(std::min(room.height(), text.height() + (across ? barHeight : 0)), 0));
+    layout_->activate();
+  }
+  /// The size of the view's visible part that shows the whole text without scrolling, from the
+  /// view's own layout of its lines: as wide as the longest line with the margins, and as high as
+  /// all lines with a margin to spare below the last.
+  QSize WholeText() const {
+    auto* lines = view_->document()->documentLayout();
+    qreal height = 0;
+    for (QTextBlock b = view_->document()->begin(); b.isValid(); b = b.next())
+      height += lines->blockBoundingRect(b).height();  // lays the line out
+    const qreal margin = view_->document()->documentMargin();
+    return {static_cast<int>(std::ceil(lines->documentSize().width())),
+            static_cast<int>(std::ceil(height + 2 * margin))};
   }
   void KeepFramedInside() {
     framed_ = true;
     const QRect free = screen()->availableGeometry();
-    const int over = frameGeometry().height() - free.height();
-    if (over > 0 && area_) {
-      area_->setFixedHeight(std::max(area_->height() - over, 0));
-      setFixedHeight(height() - over);
-    }
-    const QRect f(
-        frameGeometry().topLeft(),
-        QSize(frameGeometry().width(), height() + frameGeometry().height() - geometry().height()));
-    int dy = 0;
+    const QMargins frame = windowHandle()->frameMargins();
+    Fit(free, frame);
+    const QRect f(frameGeometry().topLeft(), size().grownBy(frame));
+    int dx = 0, dy = 0;
+    if (f.left() < free.left())
+      dx = free.left() - f.left();
+    else if (f.right() > free.right())
+      dx = std::max(free.right() - f.right(), free.left() - f.left());
     if (f.top() < free.top())
       dy = free.top() - f.top();
     else if (f.bottom() > free.bottom())
-      dy = free.bottom() - f.bottom();
-    if (dy != 0) move(pos() + QPoint(0, dy));
+      dy = std::max(free.bottom() - f.bottom(), free.top() - f.top());
+    if (dx != 0 || dy != 0) move(pos() + QPoint(dx, dy));
   }
-  bool scrolled_ = false, framed_ = false;
-  QScrollArea* area_ = nullptr;
+  QPlainTextEdit* view_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
+  QVBoxLayout* layout_ = nullptr;
+  QSize whole_;
+  bool framed_ = false;
 };
 }  // namespace
 
 void MsgBox(const std::string& text) {
-  ScreenMessageBox box(QMessageBox::NoIcon, "Torvex", Q(text), QMessageBox::Ok,
-                       QApplication::activeWindow());
+  QMessageBox box(QMessageBox::NoIcon, "Torvex", Q(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setObjectName("TorvexMsgBox");
+  InFront(box);
+  box.exec();
+}
+
+void ReportBox(const std::string& text) {
+  ReportDialog box(Q(text), QApplication::activeWindow());
   InFront(box);
   box.exec();
 }

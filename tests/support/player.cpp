@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -74,24 +76,44 @@ struct Player::Watcher : QObject {
         QTimer::singleShot(0, this, [this, p] {
           if (p) answerBox(p);
         });
+      } else if (auto* dialog = qobject_cast<QDialog*>(o)) {
+        QPointer<QDialog> p(dialog);
+        QTimer::singleShot(0, this, [this, p] {
+          if (p) answerTextBox(p);
+        });
       }
     }
     return false;
   }
 
   void answerBox(QMessageBox* box) {
+    std::string text = box->text().toStdString();
+    if (!box->informativeText().isEmpty()) text += "\n" + box->informativeText().toStdString();
+    answer(box, text, box->buttons(), box->defaultButton());
+  }
+  /// A box of the program's own: its text in a read-only view and its buttons.
+  void answerTextBox(QDialog* box) {
+    const auto* view = box->findChild<QPlainTextEdit*>();
+    QList<QAbstractButton*> buttons;
+    QAbstractButton* preferred = nullptr;
+    for (QPushButton* b : box->findChildren<QPushButton*>()) {
+      buttons.push_back(b);
+      if (b->isDefault()) preferred = b;
+    }
+    answer(box, view ? view->toPlainText().toStdString() : "", buttons, preferred);
+  }
+  void answer(QDialog* box, const std::string& text, const QList<QAbstractButton*>& buttons,
+              QAbstractButton* chosen) {
     Dialog d;
-    d.text = box->text().toStdString();
-    if (!box->informativeText().isEmpty()) d.text += "\n" + box->informativeText().toStdString();
-    QAbstractButton* chosen = box->defaultButton();
-    for (QAbstractButton* b : box->buttons()) d.buttons.push_back(Plain(b->text()));
+    d.text = text;
+    for (QAbstractButton* b : buttons) d.buttons.push_back(Plain(b->text()));
     if (!answers.empty()) {
       const std::string want = answers.front();
       answers.pop_front();
-      for (QAbstractButton* b : box->buttons())
+      for (QAbstractButton* b : buttons)
         if (Plain(b->text()) == want) chosen = b;
     }
-    if (!chosen && !box->buttons().isEmpty()) chosen = box->buttons().first();
+    if (!chosen && !buttons.isEmpty()) chosen = buttons.first();
     if (chosen) d.answered = Plain(chosen->text());
     if (onDialog && *onDialog) (*onDialog)(d);
     seen.push_back(d);
