@@ -167,7 +167,10 @@ void WorkWindow::ProgressBar1_Open() {
   Timer1().setEnabled(true);
   auto& bar = ProgressBar1();
   bar.setMaximum(1000);
-  bar.design(1, App().hheight - 100, App().wwidth, 20);
+  // Across the window, both ends a few pixels in from its sides whatever width it takes.
+  const auto bord = static_cast<std::int64_t>(Torvex::Jeu::kDegagement);
+  bar.LockRight = true;
+  bar.design(bord, App().hheight - 100, Width() - 2 * bord, 20);
   bar.setVisible(true);
   bar.setEnabled(true);
   bar.AutoDeactivate = false;
