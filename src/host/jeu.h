@@ -65,6 +65,9 @@ class Jeu : public std::enable_shared_from_this<Jeu> {
   /// brings up: 0 where it is clear, as the screen-sized layout leaves it without a panel.
   [[nodiscard]] static std::int64_t Leve(double bas);
   static constexpr double kDessousFenetre = 32;
+  /// The rows and columns a board keeps clear along the menu bar and the window's sides, so
+  /// that nothing is drawn against them.
+  static constexpr double kDegagement = 4;
   virtual void lirerepo(std::int64_t /*k*/) {}
   /// True asks for the drag and release of this press.
   virtual bool MouseDown(std::int64_t /*x*/, std::int64_t /*y*/) { return true; }

@@ -128,7 +128,8 @@ void WorkWindow::CreateControls() {
   timer_->onAction = [this] { Timer1_Action(); };
   champ({15, 635, 22, false, true, false, false, true, false, false, false, false});
   push1_ = &own(std::make_unique<platform::PushButton>(*this, "PushButton1"));
-  push1_->design(194, 0, 100, 26);
+  // A few pixels below the menu bar.
+  push1_->design(194, static_cast<std::int64_t>(Torvex::Jeu::kDegagement), 100, 26);
   push1_->setTextSize(10);
   push1_->setCaption("Noeuds");
   push1_->TabStop = false;
@@ -167,7 +168,10 @@ void WorkWindow::ProgressBar1_Open() {
   Timer1().setEnabled(true);
   auto& bar = ProgressBar1();
   bar.setMaximum(1000);
-  bar.design(1, App().hheight - 100, App().wwidth, 20);
+  // Across the window, both ends a few pixels in from its sides whatever width it takes.
+  const auto bord = static_cast<std::int64_t>(Torvex::Jeu::kDegagement);
+  bar.LockRight = true;
+  bar.design(bord, App().hheight - 100, Width() - 2 * bord, 20);
   bar.setVisible(true);
   bar.setEnabled(true);
   bar.AutoDeactivate = false;

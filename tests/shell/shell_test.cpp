@@ -112,9 +112,10 @@ TEST(Shell, TheTripletsWindowShowsItsTurnBarAndRunsItsClock) {
   auto w = p.game();
   auto& bar = w->ProgressBar1();
   EXPECT_TRUE(bar.Visible());
-  EXPECT_EQ(bar.Left(), 1);
+  // Across the window, both ends 4 pixels in from its sides.
+  EXPECT_EQ(bar.Left(), 4);
   EXPECT_EQ(bar.Top(), App().hheight - 100);
-  EXPECT_EQ(bar.Width(), App().wwidth);
+  EXPECT_EQ(bar.Width(), w->Width() - 8);
   EXPECT_EQ(bar.Height(), 20);
   EXPECT_EQ(bar.Maximum(), 1000);
   EXPECT_EQ(w->Timer1().Period(), 60);

@@ -168,9 +168,13 @@ void JeuJuniper::Recolorier() {
 bool JeuJuniper::MouseDown(std::int64_t x, std::int64_t y) {
   Jo = 0;
   if (finished) return false;  // the result stays until the next game
-  Prop = G1->IdentifierDisque(Shapes::BasicPoint(static_cast<double>(x), static_cast<double>(y)));
-  if (Prop == 0) return false;
-  return Position().valable(Prop);
+  // A refused press leaves the number played last: the paint shows the last-move disc from
+  // the first move on, and only then.
+  const std::int64_t n =
+      G1->IdentifierDisque(Shapes::BasicPoint(static_cast<double>(x), static_cast<double>(y)));
+  if (n == 0 || !Position().valable(n)) return false;
+  Prop = n;
+  return true;
 }
 
 void JeuJuniper::Jouer(std::int64_t n) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "host/jeu.h"
 #include "shapes/basic_point.h"
 
 namespace Torvex {
@@ -31,7 +32,7 @@ struct Zone {
 };
 
 /// The clearance a puzzle keeps along the edges of the window.
-constexpr double kDegagement = 4;
+constexpr double kDegagement = Jeu::kDegagement;
 
 /// The game window's drawing area within `largeur` × `hauteur` (all of it when no game window
 /// is open), `kDegagement` kept clear along its edges.

@@ -29,6 +29,8 @@ constexpr double kTailleTexte = 30;
 constexpr double kHautBarre = 100;
 /// Kept between a card place and a box, a button or the turn bar below it.
 constexpr double kJeuSousPlace = 4;
+/// Between two columns of places.
+constexpr double kEcartPlaces = 5;
 
 // The answer buttons: "Passer", "Annuler", "Valider" from the bottom up, each overlapping the
 // next one by 10 pixels.
@@ -283,25 +285,36 @@ void JeuSmileys::layout() {
     bouton.setCaption(kLegendes[i]);
   }
 
-  const auto L = static_cast<double>(largeur);
   const auto H = static_cast<double>(hauteur);
-  // In a window that a desktop panel makes lower, the turn bar rises as far as it must to keep
-  // clear of its bottom edge, as it is without the panel; the cards above it give way.
+  // The width the window shows: the screen's, or less in a narrower window.
+  double vue = static_cast<double>(largeur);
+  if (w->isOpen() && w->Width() > 0) vue = std::min(vue, static_cast<double>(w->Width()));
+  // The turn bar runs across the window with both its ends in view. In a window that a desktop
+  // panel makes lower, it rises as far as it must to keep clear of its bottom edge, as it is
+  // without the panel; the cards above it give way.
   auto& barre = w->ProgressBar1();
+  barre.setLeft(static_cast<std::int64_t>(kDegagement));
+  barre.setWidth(static_cast<std::int64_t>(vue - 2 * kDegagement));
   double hautBarre = H - kHautBarre;
   hautBarre -= static_cast<double>(Leve(hautBarre + static_cast<double>(barre.Height())));
   barre.setTop(static_cast<std::int64_t>(hautBarre));
-  w0 = L / 6 - 5;
+  // The six columns fill the window's width but for kDegagement at each side, outside the
+  // places' borders, and the first row stands as far below the menu bar.
+  const double marge = kDegagement + Shapes::SetOfRects::kBordPlace / 2;
+  w0 = (vue - 2 * marge + kEcartPlaces) / 6 - kEcartPlaces;
   h0 = w0;
   if (3 * w0 > H - 50) h0 = (H - 50) / 3;
   // The board's second row ends above the turn box and the answer buttons, which stand under
   // its right half, and the selection row above the turn bar. A row's places are h0 high and
-  // the rows 1.01 h0 apart, so these rows end 2.01 h0 and 3.02 h0 down.
+  // the rows 1.01 h0 apart, so these rows end 2.01 h0 and 3.02 h0 below the table's top.
   const double hautBoites = H - 320 + kDecalageBoite - kHauteurBoite / 2.0;
-  h0 = std::min({h0, (hautBoites - kJeuSousPlace) / 2.01, (hautBarre - kJeuSousPlace) / 3.02});
-  G1 = std::make_shared<Shapes::SetOfRects>(Shapes::BasicPoint((w0 + 5) / 2, h0 / 2),
+  h0 = std::min({h0, (hautBoites - kJeuSousPlace - marge) / 2.01,
+                 (hautBarre - kJeuSousPlace - marge) / 3.02});
+  // Place 0's centre, half a pitch from the table's corner, sets the pitch.
+  G1 = std::make_shared<Shapes::SetOfRects>(Shapes::BasicPoint((w0 + kEcartPlaces) / 2, h0 / 2),
                                             Shapes::SetOfRects::kPlaces, w0, h0, platform::kBlack,
-                                            platform::kWhite, 100, 100);
+                                            platform::kWhite, 100, 100,
+                                            Shapes::BasicPoint(marge - kEcartPlaces / 2, marge));
 
   const double x = 4 * (w0 + 5);
   for (std::int64_t k = 0; k < 3; ++k)
@@ -313,7 +326,7 @@ void JeuSmileys::layout() {
   const auto couvre = [&](double y) {
     const double haut = y + kDecalageBoite - kHauteurNotice / 2.0;
     const double bas = y + kDecalageBoite + kHauteurNotice / 2.0;
-    if (haut < 2.01 * h0 + kJeuSousPlace) return true;  // the board's second row
+    if (haut < marge + 2.01 * h0 + kJeuSousPlace) return true;  // the board's second row
     for (std::int64_t k = 0; k < 3; ++k)
       if (CouvreTexte(haut, bas, bbp(k).y + kDecalageTexte)) return true;
     return false;

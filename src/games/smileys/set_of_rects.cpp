@@ -6,12 +6,12 @@ namespace Shapes {
 
 namespace {
 constexpr double kCoin = 15;
-constexpr double kBordPlace = 2.5;
 }  // namespace
 
 SetOfRects::SetOfRects(const BasicPoint& origine, std::int64_t count, double w, double h,
                        platform::Color borderColour, platform::Color fillColour,
-                       std::int64_t borderOpacity, std::int64_t fillOpacity) {
+                       std::int64_t borderOpacity, std::int64_t fillOpacity,
+                       const BasicPoint& decalage) {
   if (count != kPlaces) throw platform::InvalidArgumentException("A card table has 15 places");
   Cardinal = count;
   bp0.resize(count);
@@ -22,9 +22,9 @@ SetOfRects::SetOfRects(const BasicPoint& origine, std::int64_t count, double w, 
   const std::int64_t colonnesParRang[] = {kColonnes, kColonnes, kPlaces - kPlacesPlateau};
   std::int64_t i = 0;
   for (std::int64_t rang = 0; rang < 3; ++rang) {
-    double x = origine.x;
+    double x = origine.x + decalage.x;
     for (std::int64_t c = 0; c < colonnesParRang[rang]; ++c, ++i) {
-      bp0(i) = BasicPoint(x, origine.y + static_cast<double>(rang) * dy);
+      bp0(i) = BasicPoint(x, origine.y + decalage.y + static_cast<double>(rang) * dy);
       x += dx;
     }
   }

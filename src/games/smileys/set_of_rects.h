@@ -22,12 +22,15 @@ class SetOfRects : public platform::Group {
   static constexpr std::int64_t kColonnes = 6;
   /// How far below its place centre a card lands when the whole board is dealt.
   static constexpr double kDecalageDonne = 10;
+  /// The width of a place's border, half of it outside the place.
+  static constexpr double kBordPlace = 2.5;
 
   /// `count` places (always 15) of w × h pixels, truncated to whole pixels; `origine` is the
-  /// centre of place 0 and sets the pitch: 2·x across, 2.02·y down.
+  /// centre of place 0 and sets the pitch: 2·x across, 2.02·y down. The whole table then moves
+  /// by `decalage`, its pitch unchanged.
   SetOfRects(const BasicPoint& origine, std::int64_t count, double w, double h,
              platform::Color borderColour, platform::Color fillColour, std::int64_t borderOpacity,
-             std::int64_t fillOpacity);
+             std::int64_t fillOpacity, const BasicPoint& decalage = {});
 
   /// Puts the first twelve cards on the board places, each 10 pixels below its centre.
   void Garnir(const platform::Array<std::shared_ptr<platform::Group>>& cartes);

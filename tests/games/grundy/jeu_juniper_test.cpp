@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -370,32 +373,56 @@ TEST(JeuJuniper, APressBetweenTwoDiscsPlaysTheFirstInNumberOrderNotTheNearest) {
   EXPECT_NE(g->G1->Di(7)->FillColor, 0xFFFF00u);
 }
 
-// A press on the green, on no disc, plays nothing; before the first move it brings up the empty
-// disc beside "Dernier coup joué :", and after one the box keeps the last move.
-TEST(JeuJuniper, APressOnTheGreenPlaysNothingAndFirstShowsTheEmptyLastMoveDisc) {
+// A refused press changes nothing, on the board or in its figures, then or at any later
+// repaint: before the first move a press on the green or on an odd number, after it a press on
+// the green, on a number named already or on one that does not follow. The last-move disc
+// appears with the first number played.
+TEST(JeuJuniper, ARefusedPressChangesNothingThenOrLater) {
   player::Player p(3);
   ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le jeu de Juniper Green"}));
   ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
   auto g = Partie();
   auto& w = *p.game();
+  QWidget& surface = *w.surface();
   const auto c = g->DRes->center;
   // The disc stands on the box's right edge: its right half lies on the green.
   const int x = static_cast<int>(c.x) + 14, y = static_cast<int>(c.y);
+  const auto refuser = [&](std::int64_t px, std::int64_t py, const std::string& quoi) {
+    SCOPED_TRACE(quoi);
+    const QImage avant = surface.grab().toImage();
+    const auto couleurs = Couleurs(*g);
+    const std::string dernier = g->DRes->stm->Text, statut = g->TexteStatut()->Text;
+    const auto prop = g->Prop;
+    p.click(px, py);
+    EXPECT_EQ(Couleurs(*g), couleurs);
+    EXPECT_EQ(g->DRes->stm->Text, dernier);
+    EXPECT_EQ(g->TexteStatut()->Text, statut);
+    EXPECT_EQ(g->Prop, prop);
+    // A later repaint, as when another window has passed over the board.
+    w.Refresh(true);
+    EXPECT_TRUE(surface.grab().toImage() == avant) << "the board changed";
+  };
+  const auto centre = [&](std::int64_t n) { return g->G1->Di(n - 1)->center; };
   EXPECT_EQ(p.pixel(w, x, y), 0x00D000u);
-  const auto couleurs = Couleurs(*g);
-  p.click(3, 3);
-  EXPECT_EQ(Couleurs(*g), couleurs);
+  refuser(3, 3, "on the green, before the first move");
+  for (std::int64_t n : {1, 3})
+    refuser(std::lround(centre(n).x), std::lround(centre(n).y), "odd first number");
+  EXPECT_EQ(p.pixel(w, x, y), 0x00D000u);  // still no last-move disc
   EXPECT_EQ(g->TexteStatut()->Text, "A vous de jouer");
-  EXPECT_EQ(p.pixel(w, x, y), 0xFFFFFFu);
-  EXPECT_EQ(g->DRes->stm->Text, "");
+
   Cliquer(p, *g, 2);
   ASSERT_EQ(g->G1->Di(1)->FillColor, 0xFFFF00u);
-  const std::string dernier = g->DRes->stm->Text;
-  EXPECT_NE(dernier, "");
-  p.click(3, 3);
-  EXPECT_EQ(g->DRes->stm->Text, dernier);
+  EXPECT_NE(g->DRes->stm->Text, "");
   EXPECT_EQ(g->TexteStatut()->Text, "Ordi a joué, à votre tour!");
   EXPECT_EQ(p.pixel(w, x, y), 0xFF0000u);  // the computer's move, in its colour
+  refuser(3, 3, "on the green, after a move");
+  refuser(std::lround(centre(2).x), std::lround(centre(2).y), "named already");
+  std::int64_t horsJeu = 0;
+  for (std::int64_t n = 1; n <= g->Nmax && horsJeu == 0; ++n)
+    if (g->G1->Di(n - 1)->FillColor == 0x00D000u) horsJeu = n;
+  ASSERT_NE(horsJeu, 0);
+  refuser(std::lround(centre(horsJeu).x), std::lround(centre(horsJeu).y),
+          std::to_string(horsJeu) + " does not follow");
 }
 
 TEST(JeuJuniper, StacksTheLastMoveBoxAboveTheStatusBox) {

@@ -220,28 +220,64 @@ std::vector<std::int64_t> Treillis() {
   return out;
 }
 
+/// The box of what the drawing area shows as painted now within `zone`, in its own pixels (an
+/// empty rectangle when nothing is painted there but the background).
+QRect EncreDans(QWidget& s, const QRect& zone) {
+  const QImage img = s.grab().toImage();
+  const double dpr = img.devicePixelRatio();
+  int left = zone.right() + 1, right = -1, top = zone.bottom() + 1, bottom = -1;
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x) {
+      const QPoint q(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
+      if (!img.valid(q) || (img.pixel(q) & 0xFFFFFF) == kFond) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Every lattice whole, apart from the entry field and the push button "Noeuds", in the
+// maximised window and in one that a desktop panel makes 40 pixels lower; "Noeuds" as drawn
+// stands a few rows clear of the menu bar.
 TEST(EcranTreillis, TheCompletionGameShowsEveryLatticeWhole) {
-  player::Player p;
-  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Compléter un treillis"}));
-  ASSERT_TRUE(p.pick({"Dimension du treillis", "3"}));
-  const Aire aire = AireVisible(p);
-  auto g = std::dynamic_pointer_cast<Torvex::JeuCompTre>(App().currentjeu);
-  ASSERT_TRUE(g);
-  const auto formes = Treillis();
-  EXPECT_EQ(formes.size(), 26u);  // 4 chains, 15 grids and 7 boxes
-  for (std::int64_t v : formes) {
-    g->cible = Factorise(v);
-    g->T = std::make_unique<Shapes::Treillis>(g->cible);
-    g->layout();
-    g->Reset();
-    const std::vector<Trace> autres{DeControle(p.game()->EditF(0)),
-                                    DeControle(p.game()->PushButton1())};
-    for (const auto& c : autres)
-      ASSERT_TRUE(Dedans(c, aire)) << c.c.x << "," << c.c.y << " " << c.hx << " " << c.hy << " in "
-                                   << aire.w << "x" << aire.h;
-    ExpectLisible(*g->T, aire, autres, std::to_string(v) + " hidden");
-    g->T->Occupertout();
-    ExpectLisible(*g->T, aire, autres, std::to_string(v) + " revealed");
+  constexpr int kSousMenu = 4;  // the rows "Noeuds" keeps clear of the menu bar
+  for (const int panneau : {0, 40}) {
+    SCOPED_TRACE(testing::Message() << "panel " << panneau);
+    player::Player p;
+    ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Compléter un treillis"}));
+    QWidget& s = *p.game()->surface();
+    if (panneau) s.setMaximumHeight(s.height() - panneau);
+    p.settle();
+    ASSERT_TRUE(p.pick({"Dimension du treillis", "3"}));
+    // Without a panel, the area still leaves room for one.
+    const Aire aire = panneau
+                          ? Aire{static_cast<double>(s.width()), static_cast<double>(s.height())}
+                          : AireVisible(p);
+    auto g = std::dynamic_pointer_cast<Torvex::JeuCompTre>(App().currentjeu);
+    ASSERT_TRUE(g);
+    const auto formes = Treillis();
+    EXPECT_EQ(formes.size(), 26u);  // 4 chains, 15 grids and 7 boxes
+    for (std::int64_t v : formes) {
+      g->cible = Factorise(v);
+      g->T = std::make_unique<Shapes::Treillis>(g->cible);
+      g->layout();
+      g->Reset();
+      const auto& noeuds = p.game()->PushButton1();
+      const std::vector<Trace> autres{DeControle(p.game()->EditF(0)), DeControle(noeuds)};
+      for (const auto& c : autres)
+        ASSERT_TRUE(Dedans(c, aire)) << c.c.x << "," << c.c.y << " " << c.hx << " " << c.hy
+                                     << " in " << aire.w << "x" << aire.h;
+      const QRect bouton(static_cast<int>(noeuds.Left()), 0, static_cast<int>(noeuds.Width()),
+                         static_cast<int>(noeuds.Top() + noeuds.Height()));
+      const QRect encre = EncreDans(s, bouton);
+      ASSERT_FALSE(encre.isEmpty()) << "\"Noeuds\" is not drawn";
+      EXPECT_GE(encre.top(), kSousMenu) << "\"Noeuds\" against the menu bar, " << v << " hidden";
+      ExpectLisible(*g->T, aire, autres, std::to_string(v) + " hidden");
+      g->T->Occupertout();
+      ExpectLisible(*g->T, aire, autres, std::to_string(v) + " revealed");
+    }
   }
 }
 

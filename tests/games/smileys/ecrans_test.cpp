@@ -1,15 +1,18 @@
 // The card table on the screen that the test program runs on, measured as drawn: no status box,
 // answer button or turn bar covers a card place, every card stays inside its place, and all of
 // it is inside the window, also when a desktop panel takes 40 pixels off its bottom, and the turn
-// bar keeps clear of the window's bottom edge.
+// bar keeps clear of the window's bottom edge. The table and the whole turn bar stand a few
+// pixels clear of the menu bar and of the window's sides.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "host/work_window.h"
 #include "smileys_play.h"
 #include "support/ink.h"
 
@@ -18,10 +21,30 @@ namespace {
 using namespace smileys_test;
 
 constexpr int kPanneauBureau = 40;
+/// The rows and columns kept clear along the menu bar and the window's sides.
+constexpr int kDegage = 4;
 
 QRect Boite(const platform::Control& c) {
   return {static_cast<int>(c.Left()), static_cast<int>(c.Top()), static_cast<int>(c.Width()),
           static_cast<int>(c.Height())};
+}
+
+/// The turn bar as drawn along its middle row: both ends of its frame, where the bar stands,
+/// and a few columns clear of the window's sides.
+void ExpectBarreEntiere(QWidget& surface, const QRect& barre) {
+  const QImage vu = surface.grab().toImage();
+  const double dpr = vu.devicePixelRatio();
+  const int ligne = static_cast<int>(barre.center().y() * dpr);
+  int gauche = surface.width(), droite = -1;
+  for (int x = 0; x < vu.width(); ++x)
+    if ((vu.pixel(x, ligne) & 0xFFFFFF) != WorkWindow::kVert) {
+      gauche = std::min(gauche, static_cast<int>(x / dpr));
+      droite = std::max(droite, static_cast<int>(x / dpr));
+    }
+  EXPECT_EQ(gauche, barre.left()) << "the bar's left end";
+  EXPECT_EQ(droite, barre.right()) << "the bar's right end";
+  EXPECT_GE(gauche, kDegage);
+  EXPECT_LE(droite, surface.width() - 1 - kDegage);
 }
 
 }  // namespace
@@ -35,6 +58,10 @@ TEST(SmileysEcrans, NoBoxButtonOrBarCoversACardPlaceAndAllIsInView) {
     QWidget& surface = *p.game()->surface();
     if (panneau) surface.setMaximumHeight(surface.height() - panneau);
     p.settle();
+    {
+      SCOPED_TRACE("before the first deal");
+      ExpectBarreEntiere(surface, Boite(p.game()->ProgressBar1()));
+    }
     ASSERT_TRUE(p.pick({"Niveau", "Difficile"}));
     auto jeu = Jeu();
     ASSERT_TRUE(jeu);
@@ -72,6 +99,19 @@ TEST(SmileysEcrans, NoBoxButtonOrBarCoversACardPlaceAndAllIsInView) {
     EXPECT_LT(barre.bottom(), H);
     sousBarre.push_back(H - 1 - barre.bottom());
     autres.emplace_back("turn bar", barre);
+
+    // As drawn: the card table and the turn bar keep a few pixels clear of the menu bar and of
+    // both sides of the window, and the bar shows both ends of its frame.
+    const int L = surface.width();
+    const play::Clear table = play::ClearAround(play::Ink(*jeu->G1, L, H), L, H);
+    EXPECT_GE(table.top, kDegage) << "the table under the menu bar";
+    EXPECT_GE(table.left, kDegage) << "the table at the left edge";
+    EXPECT_GE(table.right, kDegage) << "the table at the right edge";
+    const play::Clear tout = play::ClearAround(play::Ink(surface, WorkWindow::kVert), L, H);
+    EXPECT_GE(tout.top, kDegage);
+    EXPECT_GE(tout.left, kDegage);
+    EXPECT_GE(tout.right, kDegage);
+    ExpectBarreEntiere(surface, barre);
 
     for (std::int64_t i = 0; i < jeu->G1->Cardinal; ++i) {
       SCOPED_TRACE(testing::Message() << "place " << i);

@@ -15,12 +15,22 @@ struct Attendu {
   double yNotice;      // anchor of the notice box
 };
 
-// The places' height gives way to the turn box under the board's second row (1366 × 768) and
-// to the turn bar under the selection row (2560 × 1080).
+/// The rows and columns that the table keeps clear of the menu bar and of the window's sides,
+/// and half a place's border: where the table's first place begins.
+constexpr double kMarge = 4 + 1.25;
+
+// Six places and five gaps of 5 across the window, which the test platform's frame makes 4
+// pixels narrower than the screen, less the margin at each side. The places' height gives way
+// to the turn box under the board's second row (1366 × 768) and to the turn bar under the
+// selection row (2560 × 1080), less the margin above the table.
 constexpr Attendu kEcrans[] = {
-    {1366, 1366.0 / 6 - 5, (768.0 - 339) / 2.01, 213, 615.5},   // moved below the scores
-    {1920, 315, 315, 315, 707.5},                               // stays under the selection row
-    {2560, 2560.0 / 6 - 5, (1080.0 - 104) / 3.02, 323, 927.5},  // moved below the scores
+    // Moved below the scores.
+    {1366, (1362 - 2 * kMarge - 25) / 6, (768.0 - 339 - kMarge) / 2.01, 210, 615.5},
+    // Stays under the selection row.
+    {1920, (1916 - 2 * kMarge - 25) / 6, (1916 - 2 * kMarge - 25) / 6, 313,
+     2.5 * (1916 - 2 * kMarge - 25) / 6 - 80},
+    // Moved below the scores.
+    {2560, (2556 - 2 * kMarge - 25) / 6, (1080.0 - 104 - kMarge) / 3.02, 321, 927.5},
 };
 
 TEST(SmileysLayout, PlacesBoxesAndButtonsFollowTheScreen) {
@@ -34,8 +44,8 @@ TEST(SmileysLayout, PlacesBoxesAndButtonsFollowTheScreen) {
   const double H = static_cast<double>(App().hheight);
   EXPECT_DOUBLE_EQ(jeu->w0, e->w0);
   EXPECT_DOUBLE_EQ(jeu->h0, e->h0);
-  EXPECT_DOUBLE_EQ(jeu->G1->bp0(0).x, (e->w0 + 5) / 2);
-  EXPECT_DOUBLE_EQ(jeu->G1->bp0(0).y, e->h0 / 2);
+  EXPECT_DOUBLE_EQ(jeu->G1->bp0(0).x, kMarge + e->w0 / 2);
+  EXPECT_DOUBLE_EQ(jeu->G1->bp0(0).y, kMarge + e->h0 / 2);
   EXPECT_EQ(jeu->G1->Re(0)->Height, e->place);
   EXPECT_EQ(jeu->G1->Re(0)->Width, static_cast<std::int64_t>(e->w0));
 
