@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QEvent>
@@ -14,15 +15,24 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 #include "platform/errors.h"
 #include "platform/font.h"
+
+#ifdef TORVEX_X11
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace platform {
 
@@ -104,6 +114,9 @@ class WindowWidget : public QWidget {
     owner_ = nullptr;
     surface_->owner_ = nullptr;
   }
+  [[nodiscard]] bool floating() const {
+    return owner_ && owner_->isOpen() && owner_->kind_ == Window::Kind::Floating;
+  }
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -130,6 +143,100 @@ struct Window::Views {
   std::map<const MenuItem*, QPointer<QAction>> actions;
   std::vector<QPointer<QMenu>> menus;
 };
+
+namespace {
+
+#if defined(TORVEX_X11) && QT_CONFIG(xcb)
+// The toolkit reports a window maximised only when the window manager maximises it both ways. One
+// that maximises a floating window in one direction alone (openbox does on a right or middle click
+// of its maximise button, and any program may ask it to) is seen here, as the window's state
+// property changes, and is asked to take that state back: the window returns to where it stood.
+class OneWayMaximizeUndo final : public QAbstractNativeEventFilter {
+ public:
+  /// Watches the floating windows of the program, on X11 only; once per application.
+  static void Install() {
+    static OneWayMaximizeUndo undo;
+    static QPointer<QCoreApplication> installedIn;
+    if (installedIn == QCoreApplication::instance()) return;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return;
+    undo.c_ = x11->connection();
+    undo.state_ = undo.atom("_NET_WM_STATE");
+    undo.horz_ = undo.atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    undo.vert_ = undo.atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    qGuiApp->installNativeEventFilter(&undo);
+    installedIn = QCoreApplication::instance();
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+    if (p->atom != state_ || p->state != XCB_PROPERTY_NEW_VALUE) return false;
+    const auto* w = dynamic_cast<const WindowWidget*>(QWidget::find(p->window));
+    if (w && w->floating() && maximizedOneWay(p->window)) unmaximize(p->window);
+    return false;  // the toolkit reads the state as well
+  }
+
+ private:
+  xcb_atom_t atom(const char* name) const {
+    const auto cookie = xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    auto* reply = xcb_intern_atom_reply(c_, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return a;
+  }
+
+  bool maximizedOneWay(xcb_window_t w) const {
+    auto* reply = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, w, state_, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (!reply) return false;
+    bool horz = false, vert = false;
+    if (reply->format == 32) {
+      const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+      const int n = xcb_get_property_value_length(reply) / 4;
+      for (int i = 0; i < n; ++i) {
+        horz = horz || atoms[i] == horz_;
+        vert = vert || atoms[i] == vert_;
+      }
+    }
+    std::free(reply);
+    return horz != vert;  // both ways is a maximise that the toolkit reports and undoes
+  }
+
+  // The request goes to the root window, as the window manager's protocol asks.
+  void unmaximize(xcb_window_t w) const {
+    auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
+    if (!tree) return;
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = w;
+    m.type = state_;
+    m.data.data32[0] = 0;  // remove
+    m.data.data32[1] = horz_;
+    m.data.data32[2] = vert_;
+    m.data.data32[3] = 1;  // asked for by an application
+    xcb_send_event(c_, 0, tree->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c_);
+    std::free(tree);
+  }
+
+  xcb_connection_t* c_ = nullptr;
+  xcb_atom_t state_ = XCB_ATOM_NONE, horz_ = XCB_ATOM_NONE, vert_ = XCB_ATOM_NONE;
+};
+
+void WatchOneWayMaximize() {
+  OneWayMaximizeUndo::Install();
+}
+#else
+void WatchOneWayMaximize() {}
+#endif
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Controls
@@ -588,13 +695,18 @@ void Window::build() {
   if (state_ != State::Building) return;  // closed while opening
   state_ = State::Open;
   if (menusPending_) syncMenuBar(true);
-  if (kind_ == Kind::Floating) keepBelowMenuBars();
+  if (kind_ == Kind::Floating) {
+    WatchOneWayMaximize();
+    keepBelowMenuBars();
+    keepFootOnScreen();
+  }
   if (auto* f = views_->frame.data()) {
     if (wantMaximized_)
       f->showMaximized();
     else
       f->show();
   }
+  keepFootOnScreen();  // where the toolkit frames the window itself, its frame is known now
 }
 
 void Window::applyTabStops() {
@@ -609,18 +721,27 @@ void Window::applyTabStops() {
 }
 
 // A floating window in front of another window's menu bar would hide it: it moves down below
-// every menu bar that it covers, and is shortened by as much, so that its foot stays in place.
+// every menu bar that it covers, and is shortened by as much, so that its foot stays in place. A
+// bar counts only where it shows: a window opened after it (as a game window, maximised, stands
+// in front of the main window) may hide it already.
 void Window::keepBelowMenuBars() {
   auto* f = views_->frame.data();
   if (!f) return;
+  const auto shown = [](const std::shared_ptr<Window>& w) -> const WindowWidget* {
+    if (w->kind_ != Kind::Document || !w->isOpen()) return nullptr;
+    const auto* o = w->views_->frame.data();
+    return o && o->isVisible() ? o : nullptr;
+  };
+  const auto& reg = Registry();
   int top = f->y();
-  for (const auto& other : Registry()) {
-    if (other.get() == this || other->kind_ != Kind::Document || !other->isOpen()) continue;
-    const auto* o = other->views_->frame.data();
-    if (!o || !o->isVisible() || !o->bar_->isVisible()) continue;
+  for (auto it = reg.begin(); it != reg.end(); ++it) {
+    const auto* o = shown(*it);
+    if (!o || !o->bar_->isVisible()) continue;
     const QRect bar(o->bar_->mapToGlobal(QPoint(0, 0)), o->bar_->size());
-    const QRect mine(f->x(), top, f->width(), f->height());
-    if (bar.intersects(mine)) top = bar.bottom() + 1;
+    QRegion hidden(bar.intersected(QRect(f->x(), top, f->width(), f->height())));
+    for (auto later = std::next(it); later != reg.end() && !hidden.isEmpty(); ++later)
+      if (const auto* front = shown(*later)) hidden -= front->frameGeometry();
+    if (!hidden.isEmpty()) top = bar.bottom() + 1;
   }
   if (top == f->y()) return;
   height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - (top - f->y()));
@@ -628,15 +749,14 @@ void Window::keepBelowMenuBars() {
   f->move(f->x(), top);
 }
 
-// The size a floating window asks for is that of its drawing area: the title bar that the window
-// manager adds would push its foot, and the edge that resizes it, below the screen. Once framed,
-// it is shortened by as much; the player may then make it any size.
+// A floating window's foot stays within the screen's free area, above a desktop panel: it is
+// shortened as it opens, and again once framed by the title bar's height, which the size it asks
+// for (that of its drawing area) leaves out. From then on the player may make it any size.
 void Window::keepFootOnScreen() {
   auto* f = views_->frame.data();
-  if (!f || kind_ != Kind::Floating || framed_ || !f->isVisible()) return;
+  if (!f || kind_ != Kind::Floating || framed_) return;
   const QRect frame = f->frameGeometry();
-  if (frame == f->geometry()) return;  // not framed yet
-  framed_ = true;
+  framed_ = f->isVisible() && frame != f->geometry();
   const QScreen* screen = f->screen();
   if (!screen) return;
   const int over = frame.bottom() - screen->availableGeometry().bottom();

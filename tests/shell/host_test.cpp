@@ -163,9 +163,10 @@ TEST(FiguresWindow, ItLeavesTheGameWindowsMenuBarUncoveredAndMessagesStandInFron
   const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
   const QRect frame = figures->widget()->frameGeometry();
   EXPECT_FALSE(frame.intersects(barOnScreen)) << frame.y() << " " << barOnScreen.bottom();
-  // Moved down no further than below the bar, and shortened by as much: its foot stays put.
+  // Moved down no further than below the bar, and shortened by as much: its foot stays at the
+  // foot of the screen.
   EXPECT_EQ(frame.top(), barOnScreen.bottom() + 1);
-  EXPECT_EQ(figures->Height(), App().hheight - frame.top());
+  EXPECT_EQ(frame.bottom(), App().hheight - 1);
   EXPECT_EQ(frame.left(), 0);
   EXPECT_EQ(figures->widget()->width(), App().wwidth / 2);
 
