@@ -16,6 +16,7 @@
 # whatever started it, and the run fails if one outlives that.
 start_virtual_screen() {
   work=$(mktemp -d)
+  started_at $$ >"$work/owner"
   report_left_by_earlier_runs
   bus_before=$(bus_processes)
   export TORVEX_RUN=$work
@@ -97,20 +98,32 @@ show_processes() {
 }
 
 # The message bus daemons and launchers running now (ended ones that wait to be reaped aside),
-# by id.
+# by id, on one line.
 bus_processes() {
-  ps -e -o pid=,stat=,comm= | awk '$2 !~ /^Z/ && ($3 == "dbus-daemon" || $3 == "dbus-launch") { print $1 }'
+  ps -e -o pid=,stat=,comm= |
+    awk '$2 !~ /^Z/ && ($3 == "dbus-daemon" || $3 == "dbus-launch") { printf "%s ", $1 }'
 }
 
-# Processes that carry the mark of a run whose work folder is gone: a run that was killed before
-# it could end them. They are named, not ended: they are not this run's.
+# started_at ID: the process's id and the moment it started, which no later process with the
+# same id shares.
+started_at() {
+  local stat fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  read -r -a fields <<<"${stat##*) }"  # from the state on: the start is the 20th
+  echo "$1 ${fields[19]}"
+}
+
+# Processes that carry the mark of a run that is over, whose script no longer runs: one that was
+# killed before it could end them. They are named, not ended: they are not this run's.
 report_left_by_earlier_runs() {
-  local entry pid mark left=""
+  local entry pid mark owner left=""
   while IFS= read -r -d '' entry; do
     pid=${entry#/proc/}
     pid=${pid%%/*}
     mark=${entry#*:TORVEX_RUN=}
-    [ -d "$mark" ] || left="$left $pid"
+    owner=$(cat "$mark/owner" 2>/dev/null) || owner=""
+    # shellcheck disable=SC2086
+    [ -n "$owner" ] && [ "$(started_at ${owner%% *})" = "$owner" ] || left="$left $pid"
   done < <(export -n TORVEX_RUN; grep -asz -H '^TORVEX_RUN=' /proc/[0-9]*/environ || true)
   if [ -n "$left" ]; then
     # shellcheck disable=SC2086
