@@ -3,13 +3,16 @@
 # game from the main window's menu with the keyboard, starts a puzzle with "Jeu" > "Nouveau",
 # closes it from the game's own menu; picks a second game while a game window is open, which
 # must replace it; then quits with "Fichier" > "Fermer". Fails unless every game shows a puzzle,
-# one game window stands at a time and the program ends by itself with exit code 0.
+# one game window stands at a time, the program ends by itself with exit code 0 and leaves no
+# process running that it launched, and nothing that the run started outlives it.
 set -euo pipefail
 binary=${1:?usage: real_window_check.sh path/to/torvex}
 source "$(dirname "$0")/virtual_screen.sh"
 cleanup() {
+  local code=$?
   [ -n "${prog:-}" ] && kill "$prog" 2>/dev/null || true
-  stop_virtual_screen
+  stop_virtual_screen || code=1
+  exit "$code"
 }
 trap cleanup EXIT
 start_virtual_screen 1366x768
@@ -103,6 +106,18 @@ prog=""
 if [ "$code" -ne 0 ]; then
   echo "the program ended with exit code $code" >&2
   cat "$work/torvex.log" >&2
+  exit 1
+fi
+# What the program launched carries the run's mark too: only the screen and its window manager
+# may still have it.
+launched=""
+for p in $(marked "TORVEX_RUN=$work"); do
+  [ "$p" = "$xvfb" ] || [ "$p" = "$wm" ] || launched="$launched $p"
+done
+if [ -n "$launched" ]; then
+  echo "the program quit but left running what it launched:" >&2
+  # shellcheck disable=SC2086
+  show_processes $launched >&2
   exit 1
 fi
 echo "real window check: every game started a puzzle, and the program quit with exit code 0"

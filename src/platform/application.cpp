@@ -16,6 +16,8 @@
 #endif
 #ifdef TORVEX_SESSION_BUS
 #include <QDBusConnection>
+#include <filesystem>
+#include <system_error>
 #endif
 
 #include "platform/errors.h"
@@ -93,6 +95,40 @@ GuardedApplication*& Gui() {
   return gui;
 }
 
+#ifdef TORVEX_SESSION_BUS
+constexpr char kSessionBus[] = "DBUS_SESSION_BUS_ADDRESS";
+
+/// True when the environment names a session bus, or the user's runtime folder holds one: the
+/// two places where the bus library looks before it launches a bus of its own.
+bool SessionBusNamed() {
+  if (!qEnvironmentVariableIsEmpty(kSessionBus)) return true;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  return !runtime.isEmpty() &&
+         std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus", error);
+}
+
+/// Where no session bus is named, the first window shown still asks for one (to learn whether
+/// a screen reader listens on it), and the bus library then launches a bus of its own: a
+/// daemon that leaves the program's process group, so that it outlives a program that is
+/// killed, and a launch that the start waits for. A desktop that runs a screen reader names its
+/// bus. The toolkit keeps the first answer it had for the session bus, so it is asked once here,
+/// for an address of no known kind, which the library refuses at once, launching nothing. This
+/// runs before any other thread of the program reads the environment, and the environment is
+/// then given back as the user gave it, so that the programs started from here (the help
+/// documents' opener) see the user's own.
+void AnswerThatNoSessionBusIsReachable() {
+  if (SessionBusNamed()) return;
+  const bool wasSet = qEnvironmentVariableIsSet(kSessionBus);  // set but empty
+  qputenv(kSessionBus, "disabled:");
+  (void)QDBusConnection::sessionBus().isConnected();
+  if (wasSet)
+    qputenv(kSessionBus, QByteArray(""));
+  else
+    qunsetenv(kSessionBus);
+}
+#endif
+
 }  // namespace
 
 Application::Application() = default;
@@ -104,6 +140,9 @@ void Application::Quit(int code) {
 
 void InitGui(int& argc, char** argv) {
   if (Gui()) return;
+#ifdef TORVEX_SESSION_BUS
+  AnswerThatNoSessionBusIsReachable();  // before the threads below start
+#endif
 #ifdef TORVEX_FONTCONFIG
   // The system's font configuration takes as long to load as the toolkit takes to start, and
   // the first window waits for both: load it alongside. The library guards its own start, so
@@ -119,12 +158,12 @@ void InitGui(int& argc, char** argv) {
 #ifdef TORVEX_SESSION_BUS
   // The first window shown on a desktop asks the desktop's message bus whether a screen reader
   // is running, and waits for the connection: open it alongside the window's making. Only a bus
-  // that is named: without one, the bus library forks a launcher, and a process forked while
-  // another thread allocates may wait forever on a lock held at the fork (the sanitizers'
-  // allocator does not guard its locks across a fork); the toolkit then asks for it alone.
+  // that the environment names: without one, the bus library would fork a launcher, and a
+  // process forked while another thread allocates may wait forever on a lock held at the fork
+  // (the sanitizers' allocator does not guard its locks across a fork). Where no bus is named
+  // at all, the toolkit has its answer already; one in the runtime folder it asks for alone.
   if (const QString p = QGuiApplication::platformName();
-      (p == "xcb" || p.startsWith("wayland")) &&
-      !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+      (p == "xcb" || p.startsWith("wayland")) && !qEnvironmentVariableIsEmpty(kSessionBus))
     static std::jthread bus([] { (void)QDBusConnection::sessionBus().isConnected(); });
 #endif
   QApplication::setApplicationName("Torvex");
