@@ -89,6 +89,20 @@ void app::Event_Open() {
   }
 }
 
+namespace {
+std::int64_t Libre(std::int64_t ecranEntier, std::int64_t libre) {
+  return libre > 0 ? std::min(ecranEntier, libre) : ecranEntier;
+}
+}  // namespace
+
+std::int64_t app::freeWidth() const {
+  return Libre(wwidth, platform::Screen(ecran).AvailableWidth);
+}
+
+std::int64_t app::freeHeight() const {
+  return Libre(hheight, platform::Screen(ecran).AvailableHeight);
+}
+
 const platform::Ints& app::premiers() const {
   return Arith::Primes().premiers();
 }

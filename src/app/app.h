@@ -34,6 +34,11 @@ class app : public platform::Application {
   std::int64_t wwidth = 0;
   std::int64_t hheight = 0;
   std::int64_t ecran = 0;
+  /// The part of the chosen screen that the desktop's panels leave free, where the game window
+  /// stands maximised; the boards are laid out for it. Without a panel it is the whole screen,
+  /// wwidth × hheight, and never more.
+  [[nodiscard]] std::int64_t freeWidth() const;
+  [[nodiscard]] std::int64_t freeHeight() const;
   std::string annee;
   std::int64_t oldnmax = 0;
 

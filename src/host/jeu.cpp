@@ -15,8 +15,10 @@ Jeu::Jeu() = default;
 Jeu::~Jeu() = default;
 
 void Jeu::layout() {
-  largeur = App().wwidth;
-  hauteur = App().hheight;
+  // The room that the maximised game window has: the screen less the desktop's panels, on any
+  // side. Without a panel, the whole screen.
+  largeur = App().freeWidth();
+  hauteur = App().freeHeight();
   coeff = 1.0;
 }
 

@@ -58,7 +58,8 @@ class Jeu : public std::enable_shared_from_this<Jeu> {
   virtual void engendrergrille() {}
   virtual void ExecuterActionBut(std::int64_t /*k*/) {}
   virtual void Fixedim(std::int64_t /*code*/) {}
-  /// The drawing area and scale: the chosen screen's size, scale 1.
+  /// The drawing area and scale: the room that the chosen screen's panels leave free (the whole
+  /// screen where there is none), scale 1.
   virtual void layout();
   /// How many pixels a figure whose bottom edge stands at `bas` in the drawing area must rise
   /// to keep kDessousFenetre rows clear of the game window's bottom edge, which a desktop panel

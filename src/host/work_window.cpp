@@ -171,7 +171,7 @@ void WorkWindow::ProgressBar1_Open() {
   // Across the window, both ends a few pixels in from its sides whatever width it takes.
   const auto bord = static_cast<std::int64_t>(Torvex::Jeu::kDegagement);
   bar.LockRight = true;
-  bar.design(bord, App().hheight - 100, Width() - 2 * bord, 20);
+  bar.design(bord, App().freeHeight() - 100, Width() - 2 * bord, 20);
   bar.setVisible(true);
   bar.setEnabled(true);
   bar.AutoDeactivate = false;

@@ -51,8 +51,8 @@ DiscLattice::DiscLattice(const BasicPoint& P, const BasicPoint& Q, std::int64_t 
   });
   const double n = static_cast<double>((a + 1) * (b + 1) * (c + 1));
   const BasicPoint moyenne = somme / n;
-  const BasicPoint centre(static_cast<double>(App().wwidth) / 2.0,
-                          static_cast<double>(App().hheight) / 2.0);
+  const BasicPoint centre(static_cast<double>(App().freeWidth()) / 2.0,
+                          static_cast<double>(App().freeHeight()) / 2.0);
   const BasicPoint decalage = centre - moyenne;
   ParcourirOrdreNoeuds(ndim, a, b, c, [&](std::int64_t i, std::int64_t j, std::int64_t k) {
     Bu(i, j, k) = Bu(i, j, k) + decalage;

@@ -32,7 +32,7 @@ void JeuGrundy::layout() {
   s3 = TexteDeStatut("Ordi a joué, à votre tour!", Col[1]);
   s4 = TexteDeStatut("Ordi a gagné !!", Col[1]);
   R1 = std::make_shared<Shapes::Rect>(Shapes::BasicPoint(0, 0), kLargeurStatut, kHauteurStatut);
-  R1->X = static_cast<double>(App().wwidth - kLargeurStatut);
+  R1->X = static_cast<double>(largeur - kLargeurStatut);
   R1->Y = static_cast<double>(h0 - 10);
 }
 

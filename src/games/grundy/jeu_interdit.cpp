@@ -178,7 +178,7 @@ void JeuInterdit::OrdiJoue() {
 }
 
 void JeuInterdit::AfficherResultat(platform::Graphics& g) {
-  g.drawObject(*TexteStatut(), static_cast<double>(App().wwidth - kDecalageStatut),
+  g.drawObject(*TexteStatut(), static_cast<double>(largeur - kDecalageStatut),
                static_cast<double>(h0));
 }
 

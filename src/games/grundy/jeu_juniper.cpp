@@ -120,7 +120,7 @@ void JeuJuniper::layout() {
   const auto pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
   G1 = std::make_shared<Shapes::SetOfDiscs>(pos, Nmax, kDiametre, 1.0, platform::kBlack,
                                             platform::kWhite, 100, 100);
-  const auto x = static_cast<double>(App().wwidth - kDecalageBoites);
+  const auto x = static_cast<double>(largeur - kDecalageBoites);
   R1->X = x;
   R1->Y = static_cast<double>(h0 - 30);
   R2 = std::make_shared<Shapes::Rect>(Shapes::BasicPoint(), 320, 60);
@@ -242,7 +242,7 @@ void JeuJuniper::CreerEtats(const EtatPtr& root) {
 }
 
 void JeuJuniper::AfficherResultat(platform::Graphics& g) {
-  g.drawObject(*TexteStatut(), static_cast<double>(App().wwidth - kDecalageBoites),
+  g.drawObject(*TexteStatut(), static_cast<double>(largeur - kDecalageBoites),
                static_cast<double>(h0 - 10));
 }
 
