@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/hw2.h"
 #include "games/grid/jeu_deco.h"
 #include "games/grid/jeu_gril.h"
 #include "games/grundy/jeu_interdit.h"
@@ -510,6 +511,30 @@ void Jouer(player::Player& p, play::Side side, const std::string& id, const std:
   p.takeDialogs();
 }
 
+/// The grid-window game's figures window, once framed, stands inside the free area.
+void FenetreFigures(player::Player& p, play::Side side, const QRect& libre) {
+  ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
+  ASSERT_TRUE(App().hw1);
+  const QWidget* f = App().hw1->widget();
+  const bool cadree =
+      play::WaitUntil([&] { return f->isVisible() && f->frameGeometry() != f->geometry(); });
+  EXPECT_TRUE(cadree) << "the figures window was not framed";
+  p.settle();
+  const QRect r = f->frameGeometry();
+  const int cl[] = {r.left() - libre.left(), r.top() - libre.top(), libre.right() - r.right(),
+                    libre.bottom() - r.bottom()};
+  const char* cote[] = {"left", "top", "right", "bottom"};
+  for (int k = 0; k < 4; ++k)
+    if (cl[k] < 0) {
+      const std::string faute = std::string("figures window frame ") + std::to_string(-cl[k]) +
+                                " px past the free area's " + cote[k] + " edge";
+      std::printf("SCREEN|%s|%s|JeuGril|Afficher|%s\n", Ecran().c_str(), CotePanneau(side),
+                  faute.c_str());
+      ADD_FAILURE() << Ecran() << ", panel " << CotePanneau(side) << ": " << faute;
+    }
+  std::fflush(stdout);
+}
+
 /// Every size and level of one game, with no panel and with one on each side.
 void Parcourir(const std::string& id) {
   const Torvex::JeuDef* def = Torvex::TrouverJeu(id);
@@ -525,8 +550,9 @@ void Parcourir(const std::string& id) {
     ASSERT_TRUE(
         p.pick({std::string(Torvex::TitreFamille(def->famille)), std::string(def->texteMenu)}));
     QWidget* fenetre = p.game()->widget();
-    ASSERT_TRUE(play::WaitUntil([&] { return fenetre->frameGeometry() == libre; }))
-        << "the game window did not come to stand over the free area";
+    ASSERT_TRUE(play::WaitUntil([&] { return fenetre->frameGeometry() == libre; }, 20000))
+        << "the game window did not come to stand over the free area: its frame is "
+        << Texte(fenetre->frameGeometry()) << ", the free area " << Texte(libre);
     Verifier(p, side, id, "opened");
     const auto items = [](const Torvex::MenuJeu& m) {
       std::vector<std::string> out;
@@ -542,9 +568,11 @@ void Parcourir(const std::string& id) {
         if (!taille.empty()) {
           ASSERT_TRUE(p.pick({std::string(def->tailles.titre), taille})) << taille;
         }
-        if (niveau.empty() && taille.empty()) {
+        // Where a pick only records the size or level, the player then starts the game.
+        if (!App().currentjeu) {
           ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
         }
+        ASSERT_TRUE(App().currentjeu) << "no game after " << taille << " " << niveau;
         std::string quoi = taille;
         if (!niveau.empty()) quoi += (quoi.empty() ? "" : ", ") + niveau;
         if (quoi.empty()) quoi = "Nouveau";
@@ -552,6 +580,7 @@ void Parcourir(const std::string& id) {
         if (duo) Jouer(p, side, id, quoi);
         p.takeDialogs();
       }
+    if (id == "JeuGril") FenetreFigures(p, side, libre);
   }
 }
 
