@@ -588,7 +588,11 @@ void Parcourir(const std::string& id) {
     QWidget* fenetre = p.game()->widget();
     ASSERT_TRUE(play::WaitUntil([&] { return Immobile(*p.game(), libre); }, 20000))
         << "the game window did not come to stand over the free area: its frame is "
-        << Texte(fenetre->frameGeometry()) << ", the free area " << Texte(libre);
+        << Texte(fenetre->frameGeometry()) << ", the free area " << Texte(libre) << "; held "
+        << (fenetre->minimumSize() == fenetre->maximumSize()) << ", on the server "
+        << Texte(SurLeServeur(*fenetre)) << " for " << Texte(fenetre->geometry())
+        << ", drawing area " << p.game()->surface()->width() << "x" << p.game()->surface()->height()
+        << " for " << p.game()->Width() << "x" << p.game()->Height();
     Verifier(p, side, id, "opened");
     const auto items = [](const Torvex::MenuJeu& m) {
       std::vector<std::string> out;
