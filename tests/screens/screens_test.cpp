@@ -585,6 +585,7 @@ void Parcourir(const std::string& id) {
     player::Player p(7);
     ASSERT_TRUE(
         p.pick({std::string(Torvex::TitreFamille(def->famille)), std::string(def->texteMenu)}));
+    ASSERT_TRUE(p.game()) << "no game window after the pick: " << p.dialogTexts();
     QWidget* fenetre = p.game()->widget();
     ASSERT_TRUE(play::WaitUntil([&] { return Immobile(*p.game(), libre); }, 20000))
         << "the game window did not come to stand over the free area: its frame is "
