@@ -106,7 +106,7 @@ void Window::build() {
   if (kind_ == Kind::Floating) {
     WatchOneWayMaximize();
     keepBelowMenuBars();
-    keepFootOnScreen();
+    keepInFreeArea();
   }
   if (auto* f = views_->frame.data()) {
     if (wantMaximized_)
@@ -114,7 +114,7 @@ void Window::build() {
     else
       f->show();
   }
-  keepFootOnScreen();  // where the toolkit frames the window itself, its frame is known now
+  keepInFreeArea();  // where the toolkit frames the window itself, its frame is known now
 }
 
 void Window::applyTabStops() {
@@ -157,19 +157,29 @@ void Window::keepBelowMenuBars() {
   f->move(f->x(), top);
 }
 
-// A floating window's foot stays within the screen's free area, above a desktop panel: it is
-// shortened as it opens, and again once framed by the title bar's height, which the size it asks
-// for (that of its drawing area) leaves out. From then on the player may make it any size.
-void Window::keepFootOnScreen() {
+// A floating window stays within the screen's free area, clear of the desktop's panels on every
+// side: it is moved right of a panel at the left and below one at the top, then narrowed and
+// shortened by what still runs past the area's right and bottom edges. It is kept so as it opens,
+// and again once framed by the title bar and borders, which the size it asks for (that of its
+// drawing area) leaves out. From then on the player may place it anywhere and make it any size.
+void Window::keepInFreeArea() {
   auto* f = views_->frame.data();
   if (!f || kind_ != Kind::Floating || framed_) return;
-  const QRect frame = f->frameGeometry();
+  QRect frame = f->frameGeometry();
   framed_ = f->isVisible() && frame != f->geometry();
   const QScreen* screen = f->screen();
   if (!screen) return;
-  const int over = frame.bottom() - screen->availableGeometry().bottom();
-  if (over <= 0) return;
-  height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - over);
+  const QRect area = screen->availableGeometry();
+  const QPoint inside(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+  if (inside != frame.topLeft()) {
+    f->move(f->pos() + inside - frame.topLeft());
+    frame.moveTopLeft(inside);
+  }
+  const int across = frame.right() - area.right();
+  const int down = frame.bottom() - area.bottom();
+  if (across <= 0 && down <= 0) return;
+  if (across > 0) width_ = std::max<std::int64_t>(f->surface_->minimumWidth(), width_ - across);
+  if (down > 0) height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - down);
   applySize();
 }
 

@@ -141,7 +141,7 @@ class Window : public std::enable_shared_from_this<Window> {
   void applyTabStops();
   void keepBelowMenuBars();
   void holdMaximized();
-  void keepFootOnScreen();
+  void keepInFreeArea();
 
   State state_ = State::Building;
   std::string title_;

@@ -75,7 +75,7 @@ void WindowWidget::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   if (!owner_) return;
   owner_->holdMaximized();
-  owner_->keepFootOnScreen();
+  owner_->keepInFreeArea();
 }
 
 }  // namespace platform
