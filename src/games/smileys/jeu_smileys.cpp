@@ -382,7 +382,7 @@ void JeuSmileys::layout() {
   const auto gaucheMax = static_cast<std::int64_t>(vue - kDegagement) - kLargeurBouton;
   for (std::int64_t i = 0; i < 3; ++i) {
     auto& bouton = w->RepBut(i);
-    if (bouton.Left() < gaucheMin) bouton.setLeft(std::min(gaucheMin, gaucheMax));
+    bouton.setLeft(std::max(bouton.Left(), std::min(gaucheMin, gaucheMax)));
   }
   plafond = Shapes::Smiley::PlafondPour(
       static_cast<double>(G1->Re(0)->Width), static_cast<double>(G1->Re(0)->Height),
