@@ -1,7 +1,7 @@
 // Every board of the grid games, at each of its sizes and levels, on the screen that the test
 // program runs on: all that is drawn and every control is whole, inside the drawing area clear of
-// its edges, and apart from the others; a number typed in a decoding field shows in the answer
-// grid.
+// its edges, and apart from the others; a decoding field holds the widest value, and a number
+// typed in it after a click shows in the answer grid.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "games/grid/jeu_deco.h"
 #include "games/grid/plateau_ecran.h"
+#include "platform/shapes2d.h"
 #include "support/player.h"
 
 TEST(GridEcrans, EveryBoardIsWholeApartAndClearOfTheEdges) {
@@ -20,6 +21,11 @@ TEST(GridEcrans, EveryBoardIsWholeApartAndClearOfTheEdges) {
     plateau::Verifier(*w);
     auto deco = std::dynamic_pointer_cast<Torvex::JeuDeco>(App().currentjeu);
     if (!deco) continue;
+    // Each field, however narrow the screen makes it, holds the widest value with room to spare.
+    for (std::int64_t k = 0; k < 4; ++k)
+      EXPECT_LE(platform::TextShape::WidthOf("-10", "Helvetica", w->EditF(k).TextSize(), true) + 12,
+                plateau::Place(w->EditF(k), *w).width())
+          << "field " << k;
     // The value typed for each letter, after a click on its field, fills that letter's cells.
     for (std::int64_t k = 0; k < 4; ++k) {
       p.clickField(k);
