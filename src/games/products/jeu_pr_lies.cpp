@@ -15,6 +15,10 @@ constexpr std::int64_t kNombresReserve = 10;
 constexpr double kCoteProduit = 0.6;
 /// The least gap between two products shown side by side.
 constexpr double kEcartProduits = 6;
+/// The least room that the board keeps along the window's edges when it moves.
+constexpr double kMarge = 2 * Jeu::kDegagement;
+/// Half the outline of the grid's and the reserve's cells.
+constexpr double kDemiBord = 0.75;
 
 }  // namespace
 
@@ -71,6 +75,13 @@ void JeuPrLies::layout() {
   cot = 80 * coeff;
   h0 = static_cast<double>(hauteur) / 3 - n * cot / 2;
   w0 = static_cast<double>(largeur) / 5;
+  // Where the board would run past the window's right or bottom edge, it moves left or up as
+  // little as needed, as far as the left edge or the menu bar allows. The reserve row reaches
+  // farthest right, the column products farthest down.
+  const double droite = n * cot + static_cast<double>(kNombresReserve) * kCoteReserve + kDemiBord;
+  const double bas = n * cot + (n - 1) * kCoteProduit * cot;
+  w0 = std::max(kMarge + kDemiBord, std::min(w0, largeurVue() - kMarge - droite));
+  h0 = std::max(kMarge + kDemiBord, std::min(h0, hauteurVue() - kMarge - bas));
   bp0 = {w0, h0};
   bp1 = {w0 + n * cot, h0 + n * cot};
   using platform::kBlack;
