@@ -44,10 +44,14 @@ TEST(ProductsScreens, EveryBoardIsWholeApartAndClearOfTheEdges) {
 }
 
 TEST(ProductsScreens, WhereTheStatedBoardFitsItIsKept) {
-  const double W = static_cast<double>(App().wwidth), H = static_cast<double>(App().hheight);
-  if (W < 1366) GTEST_SKIP() << "the stated boards do not all fit a screen this narrow";
   {
     player::Player p(1);
+    if (App().wwidth < 1366)
+      GTEST_SKIP() << "the stated boards do not all fit a screen this narrow";
+  }
+  {
+    player::Player p(1);
+    const double W = static_cast<double>(App().wwidth);
     p.pick({"Torvex Arithmétiques", "Produits croisés"});
     p.pick({"Taille", "3x4"});
     auto g = std::dynamic_pointer_cast<Torvex::JeuPrCro>(App().currentjeu);
@@ -63,6 +67,7 @@ TEST(ProductsScreens, WhereTheStatedBoardFitsItIsKept) {
   } nets[] = {{"Type 1", 1}, {"Type 2", 2}, {"Type 3", 1}};
   for (const auto& [net, colonne] : nets) {
     player::Player p(1);
+    const double W = static_cast<double>(App().wwidth), H = static_cast<double>(App().hheight);
     p.pick({"Torvex Arithmétiques", "Produits en cube"});
     p.pick({"Développement", net});
     auto g = std::dynamic_pointer_cast<Torvex::JeuPrCub>(App().currentjeu);
@@ -72,6 +77,7 @@ TEST(ProductsScreens, WhereTheStatedBoardFitsItIsKept) {
   }
   for (const char* size : {"3x3", "4x4", "5x5"}) {
     player::Player p(1);
+    const double W = static_cast<double>(App().wwidth), H = static_cast<double>(App().hheight);
     p.pick({"Torvex Arithmétiques", "Produits liés"});
     p.pick({"Taille", size});
     auto g = std::dynamic_pointer_cast<Torvex::JeuPrLies>(App().currentjeu);
