@@ -104,7 +104,11 @@ void JeuPrLies::layout() {
   fillRows(kTexteNombres);
   // Two neighbouring products of three digits (100 and 100) are wider than their cells: the
   // row products then take the largest size at which every pair keeps a gap.
+  // A hundred first in its row would stand against the grid's edge in the same way: it takes
+  // the size at which it keeps that gap from the edge.
   double fit = 1;
+  for (std::int64_t i = 0; i < nlig; ++i)
+    fit = std::min(fit, (kCoteProduit * cot - 2 * kEcartProduits) / G3(i)->snl(0)->textWidth());
   for (std::int64_t i = 0; i < nlig; ++i)
     for (std::int64_t k = 0; k + 2 < nlig; ++k) {
       const double pair = (G3(i)->snl(k)->textWidth() + G3(i)->snl(k + 1)->textWidth()) / 2;

@@ -86,3 +86,18 @@ TEST(ProductsScreens, WhereTheStatedBoardFitsItIsKept) {
     EXPECT_EQ(g->bp0, Shapes::BasicPoint(W / 5, H / 3 - n * 80 / 2)) << size;
   }
 }
+
+TEST(ProductsScreens, AHundredNextToTheGridStaysApartFromIt) {
+  player::Player p(5);
+  ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Produits liés"}));
+  ASSERT_TRUE(p.pick({"Taille", "4x4"}));
+  auto g = std::dynamic_pointer_cast<Torvex::JeuPrLies>(App().currentjeu);
+  ASSERT_TRUE(g);
+  g->prodli(0, 0) = 100;  // the product of 10 and 10, first beside the grid
+  g->prodli(0, 1) = 9;
+  g->layout();
+  auto& w = *p.game();
+  const int W = static_cast<int>(w.Width()), H = static_cast<int>(w.Height());
+  EXPECT_GE(boards::Gap(boards::InkOf(*g->G1, W, H), boards::InkOf(*g->G3(0), W, H)),
+            boards::kEcart);
+}
