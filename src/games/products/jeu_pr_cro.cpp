@@ -36,8 +36,8 @@ constexpr double kAvantChampSuivant = 4;
 constexpr int kAlignGauche = 0;
 constexpr int kAlignHautDesChiffres = 1;
 
-double LargeurPanneau(const std::string& texte, double taille, bool gras = true) {
-  return platform::TextShape::WidthOf(texte, "Helvetica", taille, gras);
+double LargeurPanneau(const std::string& texte, double taille) {
+  return platform::TextShape::WidthOf(texte, "Helvetica", taille, true);
 }
 
 /// The terms of a factorisation, each but the last with the dot that follows it.
@@ -242,9 +242,9 @@ void JeuPrCro::placerPanneau() {
   // row too, which starts under the grid and runs under the panel's last fields.
   double produits = static_cast<double>(count()) * kCoteReserve;
   for (std::int64_t i = 0; i < nlig; ++i)
-    produits = std::max(produits,
-                        (static_cast<double>(ncol) + 1) * cot +
-                            LargeurPanneau(platform::Str(lig(i)), kTexteNombres * coeff, true) / 2);
+    produits =
+        std::max(produits, (static_cast<double>(ncol) + 1) * cot +
+                               LargeurPanneau(platform::Str(lig(i)), kTexteNombres * coeff) / 2);
   const double auPlusPres = produits + kEcartPanneau;
   w0 = std::max(kMargeGauche, std::min(w0, auPlusLoin - auPlusPres));
   w1 = std::max(w0 + auPlusPres, std::min(w0 + 6.5 * cot, auPlusLoin));
