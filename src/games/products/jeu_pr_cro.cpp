@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "host/work_window.h"
 #include "platform/color.h"
+#include "platform/text.h"
 
 namespace Torvex {
 
@@ -16,11 +17,15 @@ constexpr const char* kId = "JeuPrCro";
 constexpr double kTextePanneau = 25;
 constexpr double kTexteTitre = 30;
 constexpr double kTitreAuDessus = 20;
-/// Room right of the line's start for the longest factorisation of a shown product,
+/// Room right of a line's start for the longest factorisation of a shown product,
 /// (2^3).3.5.11.13, at the panel's text size.
 constexpr double kPlaceLigne = 180;
 /// Kept clear between the panel's lines and the window's right edge.
 constexpr double kMargeDroite = 8;
+/// The least room between the row products and the panel's fields.
+constexpr double kEcartPanneau = 20;
+/// The least room the board keeps along the window's left edge when it moves left.
+constexpr double kMargeGauche = 2 * Jeu::kDegagement;
 // A factorisation too long for its line is written on up to four rows, broken after a dot: the
 // rows stand this many text sizes apart, a row's ink reaches this many text sizes below the top
 // of its digits (the closing parentheses), and the rows keep this far above the next field.
@@ -80,6 +85,23 @@ Rangs Disposer(const std::string& texte, double largeur, double hauteur) {
       return {std::move(rangs), taille};
   }
   return {{texte}, 1};
+}
+
+/// The widest factorisation of a 64-bit number, and the smallest size at which a pupil still
+/// reads it at a glance.
+constexpr const char* kLaPlusLarge =
+    "(2^2).(3^2).(5^2).(7^2).(11^2).(13^2).(17^2).(19^2).(31^2).101";
+constexpr double kTailleLisible = 16;
+
+/// The room right of a line's start that the panel keeps on a small screen: that of the
+/// longest factorisation of a shown product, or more where lines of that height would write
+/// the widest factorisation smaller than kTailleLisible.
+double PlaceLignes(double hauteurLigne) {
+  double place = kPlaceLigne;
+  while (place < 4 * kPlaceLigne &&
+         Disposer(kLaPlusLarge, place, hauteurLigne).taille < kTailleLisible)
+    place += 10;
+  return place;
 }
 
 }  // namespace
@@ -151,6 +173,7 @@ void JeuPrCro::layout() {
     h0 = H / 3 - rows * cot / 2;
   }
   w0 = static_cast<double>(largeur) / 4;
+  if (taille != 3) placerPanneau();
   const Shapes::BasicPoint p0(w0, h0);
   const Shapes::BasicPoint p1(w0, (2 * H) / 3);
   const Shapes::BasicPoint p2 = p0 + Shapes::BasicPoint(0, rows * cot);
@@ -173,10 +196,7 @@ void JeuPrCro::layout() {
     for (std::int64_t i = 0; i < kLignesPanneau; ++i) wnd.EditF(i).setVisible(false);
     return;
   }
-  // On a small screen with wide cells the panel moves left, so that its lines end on the
-  // screen, and down, so that its heading stays below the window's top edge.
-  w1 = std::min(w0 + 6.5 * cot,
-                static_cast<double>(largeur) - kMargeDroite - 2 * cot * coeff - kPlaceLigne);
+  // The panel moves down, so that its heading stays below the window's top edge.
   h1 = std::max(h0, kTitreAuDessus + kTexteTitre);
   for (std::int64_t i = 0; i < kLignesPanneau; ++i) {
     const double top = h1 + 2 * static_cast<double>(i) * cot * coeff / 3;
@@ -211,6 +231,25 @@ void JeuPrCro::layout() {
   titre_->TextSize = kTexteTitre;
 }
 
+void JeuPrCro::placerPanneau() {
+  // Where the panel's lines would end past the window's right edge, the panel moves left, but
+  // no nearer to the row products and the reserve than kEcartPanneau; past that the whole board
+  // moves left with it, as far as the window's left edge allows.
+  const double lignes = 2 * cot * coeff + PlaceLignes(2 * cot * coeff / 3 - kAvantChampSuivant);
+  const double auPlusLoin = largeurVue() - kMargeDroite - lignes;
+  // The right end of the widest row product, from the grid's left edge: the labels are centred
+  // in cells of side cot half a cell right of the grid. The panel keeps clear of the reserve
+  // row too, which starts under the grid and runs under the panel's last fields.
+  double produits = static_cast<double>(count()) * kCoteReserve;
+  for (std::int64_t i = 0; i < nlig; ++i)
+    produits =
+        std::max(produits, (static_cast<double>(ncol) + 1) * cot +
+                               LargeurPanneau(platform::Str(lig(i)), kTexteNombres * coeff) / 2);
+  const double auPlusPres = produits + kEcartPanneau;
+  w0 = std::max(kMargeGauche, std::min(w0, auPlusLoin - auPlusPres));
+  w1 = std::max(w0 + auPlusPres, std::min(w0 + 6.5 * cot, auPlusLoin));
+}
+
 void JeuPrCro::paint(platform::Graphics& g) {
   // The number in hand belongs to G1 and is drawn under the other figures.
   const auto draw = [&g](const auto& s) {
@@ -221,11 +260,15 @@ void JeuPrCro::paint(platform::Graphics& g) {
   draw(G3);
   draw(G4);
   if (taille <= 3) return;
-  if (titre_) g.drawObject(*titre_, w1, h1 - kTitreAuDessus);
+  dessinerTitre(g);
   for (const auto& line : astring)
     if (line) g.drawObject(*line, 0, 0);
   for (const auto& rangs : suites_)
     for (const auto& rang : rangs) g.drawObject(*rang, 0, 0);
+}
+
+void JeuPrCro::dessinerTitre(platform::Graphics& g) const {
+  if (titre_) g.drawObject(*titre_, w1, h1 - kTitreAuDessus);
 }
 
 void JeuPrCro::fillGrid() {
@@ -303,7 +346,7 @@ void JeuPrCro::ecrireLigne(platform::TextShape& line,
                            std::vector<std::shared_ptr<platform::TextShape>>& suites,
                            const std::string& texte) const {
   // The line's box: from its start to the window's right edge, and down to the next field.
-  const double largeurLigne = static_cast<double>(largeur) - kMargeDroite - line.X;
+  const double largeurLigne = largeurVue() - kMargeDroite - line.X;
   const double hauteurLigne = 2 * cot * coeff / 3 - kAvantChampSuivant;
   const Rangs rangs = Disposer(texte, largeurLigne, hauteurLigne);
   line.Text = rangs.textes.front();

@@ -71,6 +71,10 @@ class JeuPrCro : public ProductGame {
     return suites_.at(static_cast<std::size_t>(k));
   }
 
+  /// Draws the panel's heading, "Factorisations", just above its first field (nothing before
+  /// a layout of the 3 × 4 size).
+  void dessinerTitre(platform::Graphics& g) const;
+
   /// The largest column and row products of the hidden grid (0 without columns or rows).
   [[nodiscard]] std::int64_t cmax() const;
   [[nodiscard]] std::int64_t lmax() const;
@@ -83,6 +87,8 @@ class JeuPrCro : public ProductGame {
  private:
   [[nodiscard]] std::int64_t count() const { return nlig * ncol; }
   void fillGrid();
+  /// The panel's left edge w1, and the board's w0 where the panel would not fit beside it.
+  void placerPanneau();
   /// Writes `texte` on a panel line, in rows when it is too long for the line's room.
   void ecrireLigne(platform::TextShape& line,
                    std::vector<std::shared_ptr<platform::TextShape>>& suites,

@@ -1,5 +1,6 @@
 #include "games/products/jeu_pr_cub.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/app.h"
@@ -19,6 +20,12 @@ constexpr double kEtiquetteSousSommet = 10;
 constexpr double kPositionPointe = 0.95;
 constexpr double kRotationPointeCube = -0.3926990816915475;
 constexpr double kRotationPointeDeveloppement = -0.785398163383095;
+/// Half the outline of the vertex discs and of the net's squares, drawn 1.5 pixels wide.
+constexpr double kDemiBord = 0.75;
+/// The least room between the net and the cube's vertices.
+constexpr double kEcartDessins = 20;
+/// The least room that the net and the cube keep along the window's edges when they move.
+constexpr double kMarge = 2 * Jeu::kDegagement;
 
 struct Place {
   double a, b;
@@ -97,14 +104,31 @@ void JeuPrCub::layout() {
   const double H = static_cast<double>(hauteur);
   cot = 90 * coeff;
   cotecube = 250 * coeff;
+  const double rayon = kDiametreSommet * coeff / 2 + kDemiBord;
+  // On a screen too low for it the cube comes down, so that the discs of its top vertices
+  // stay clear of the menu bar.
+  const double haut = kDecalageCube - 1.5 * cotecube - rayon;  // from the corner
+  const double coinY = std::max(H / 2, kMarge - haut);
   KC = std::make_shared<Shapes::Cube>(
-      Shapes::BasicPoint(0.5 * W, H / 2), Shapes::BasicPoint(0, -cotecube),
+      Shapes::BasicPoint(0.5 * W, coinY), Shapes::BasicPoint(0, -cotecube),
       Shapes::BasicPoint(cotecube, 0), Shapes::BasicPoint(cotecube / 2, -cotecube / 2));
   D = std::make_shared<Shapes::Disque>(kDiametreSommet * coeff);
   D->Scale = 1.0;
   D->Fill = 100;
-  const Shapes::BasicPoint origin(0.2 * W, 0.4 * H);
   const auto& net = kDeveloppements.at(static_cast<std::size_t>(taille - 3));
+  // On a screen too narrow for both, the net moves left until it stands kEcartDessins clear of
+  // the cube's left vertices, as far as the window's left edge allows.
+  double aMin = 0, aMax = 0;
+  for (const auto& p : net) {
+    aMin = std::min(aMin, p.a);
+    aMax = std::max(aMax, p.a);
+  }
+  const double gaucheCube = 0.5 * W + kDecalageCube - rayon;
+  const double droiteDeveloppement = (aMax + 0.5) * cot + kDemiBord;  // from the net's origin
+  const double gaucheDeveloppement = (aMin - 0.5) * cot - kDemiBord;
+  const double x0 = std::max(kMarge - gaucheDeveloppement,
+                             std::min(0.2 * W, gaucheCube - kEcartDessins - droiteDeveloppement));
+  const Shapes::BasicPoint origin(x0, 0.4 * H);
   bq.clear();
   for (const auto& p : net) bq.push_back(origin + Shapes::BasicPoint(p.a * cot, p.b * cot));
   Devel = std::make_shared<Shapes::SetOfSquares>(bq, 6, cot, 1.0, platform::kBlack,

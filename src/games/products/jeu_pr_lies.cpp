@@ -15,6 +15,10 @@ constexpr std::int64_t kNombresReserve = 10;
 constexpr double kCoteProduit = 0.6;
 /// The least gap between two products shown side by side.
 constexpr double kEcartProduits = 6;
+/// The least room that the board keeps along the window's edges when it moves.
+constexpr double kMarge = 2 * Jeu::kDegagement;
+/// Half the outline of the grid's and the reserve's cells.
+constexpr double kDemiBord = 0.75;
 
 }  // namespace
 
@@ -71,6 +75,13 @@ void JeuPrLies::layout() {
   cot = 80 * coeff;
   h0 = static_cast<double>(hauteur) / 3 - n * cot / 2;
   w0 = static_cast<double>(largeur) / 5;
+  // Where the board would run past the window's right or bottom edge, it moves left or up as
+  // little as needed, as far as the left edge or the menu bar allows. The reserve row reaches
+  // farthest right, the column products farthest down.
+  const double droite = n * cot + static_cast<double>(kNombresReserve) * kCoteReserve + kDemiBord;
+  const double bas = n * cot + (n - 1) * kCoteProduit * cot;
+  w0 = std::max(kMarge + kDemiBord, std::min(w0, largeurVue() - kMarge - droite));
+  h0 = std::max(kMarge + kDemiBord, std::min(h0, hauteurVue() - kMarge - bas));
   bp0 = {w0, h0};
   bp1 = {w0 + n * cot, h0 + n * cot};
   using platform::kBlack;
@@ -93,7 +104,11 @@ void JeuPrLies::layout() {
   fillRows(kTexteNombres);
   // Two neighbouring products of three digits (100 and 100) are wider than their cells: the
   // row products then take the largest size at which every pair keeps a gap.
+  // A hundred first in its row would stand against the grid's edge in the same way: it takes
+  // the size at which it keeps that gap from the edge.
   double fit = 1;
+  for (std::int64_t i = 0; i < nlig; ++i)
+    fit = std::min(fit, (kCoteProduit * cot - 2 * kEcartProduits) / G3(i)->snl(0)->textWidth());
   for (std::int64_t i = 0; i < nlig; ++i)
     for (std::int64_t k = 0; k + 2 < nlig; ++k) {
       const double pair = (G3(i)->snl(k)->textWidth() + G3(i)->snl(k + 1)->textWidth()) / 2;

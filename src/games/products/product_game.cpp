@@ -1,5 +1,7 @@
 #include "games/products/product_game.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "host/jeux.h"
 #include "host/work_window.h"
@@ -83,6 +85,18 @@ void ProductGame::emptyHand() {
 
 void ProductGame::fillReserve() {
   if (G2) G2->GarnirLigne(nombres, 30 * coeff, platform::kBlack, "Helvetica", true, false);
+}
+
+double ProductGame::largeurVue() const {
+  const auto& w = App().wnd;
+  if (!w || !w->isOpen() || w->Width() <= 0) return static_cast<double>(largeur);
+  return static_cast<double>(std::min(largeur, w->Width()));
+}
+
+double ProductGame::hauteurVue() const {
+  const auto& w = App().wnd;
+  if (!w || !w->isOpen() || w->Height() <= 0) return static_cast<double>(hauteur);
+  return static_cast<double>(std::min(hauteur, w->Height()));
 }
 
 std::int64_t ProductGame::homeCell(std::int64_t v) const {

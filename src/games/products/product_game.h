@@ -64,6 +64,12 @@ class ProductGame : public Jeu {
 
   [[nodiscard]] bool unlimitedReserve() const { return homes.empty(); }
 
+  /// The width and height of the drawing area that the player sees: the room of the layout,
+  /// less what the game window's frame and menu bar take of it (all of it when no game window
+  /// is open).
+  [[nodiscard]] double largeurVue() const;
+  [[nodiscard]] double hauteurVue() const;
+
   /// The size and level codes that the game plays, within its menus (below 3 raised to 3 in app,
   /// a code left by a game with more items played as the last item), into taille and Niveau,
   /// and both check marks on them.

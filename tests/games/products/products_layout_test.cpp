@@ -140,8 +140,9 @@ TEST(ProductsLayout, NeighbouringHundredsStayApart) {
     const double left = row.snl(k + 1)->X - row.snl(k + 1)->textWidth() / 2;
     EXPECT_GE(left - right, 5.9) << k;
   }
-  // Without two hundreds side by side the products keep their size.
-  g->prodli(0, 1) = 90;
+  // A hundred between two products of two digits, and so neither beside another nor against
+  // the grid, keeps its size.
+  g->prodli(0, 0) = 90;
   g->layout();
   EXPECT_EQ(g->G3(0)->snl(0)->TextSize, 30);
 }
