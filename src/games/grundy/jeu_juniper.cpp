@@ -14,6 +14,7 @@ constexpr std::int64_t kPlusPetit = 5;
 constexpr std::int64_t kPlusGrand = 20;
 constexpr double kRayonCercle = 150;
 constexpr double kDiametre = 40;
+constexpr double kBordDisque = 1.5;  // the border the discs are drawn with
 constexpr double kTexte = 30;
 constexpr double kDemiTour = 3.14159265353238;
 constexpr platform::Color kJaune = 0xFFFF00;
@@ -145,10 +146,19 @@ void JeuJuniper::Construire() {
 void JeuJuniper::layout() {
   JeuGrundy::layout();
   Col = {kJaune, kRouge};
-  const Shapes::BasicPoint centre(static_cast<double>(largeur) * 0.3,
-                                  static_cast<double>(hauteur) * 0.4);
+  Shapes::BasicPoint centre(static_cast<double>(largeur) * 0.3, static_cast<double>(hauteur) * 0.4);
   const double D = ((static_cast<double>(largeur) - centre.x) - kRayonCercle) / 12;
-  const auto pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
+  auto pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
+  // In a room much wider than high, as a panel above or below a 2560 × 1080 screen leaves it, the
+  // far disc of the ray above and right of the centre reaches the menu bar: the star then comes
+  // down as few rows as keep it clear.
+  double haut = centre.y;
+  for (std::int64_t i = 0; i < pos.size(); ++i) haut = std::min(haut, pos(i).y);
+  const double manque = kDegagement + (kDiametre + kBordDisque) / 2 - haut;
+  if (manque > 0) {
+    centre.y += std::ceil(manque);
+    pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
+  }
   G1 = std::make_shared<Shapes::SetOfDiscs>(pos, Nmax, kDiametre, 1.0, platform::kBlack,
                                             platform::kWhite, 100, 100);
   const auto x = static_cast<double>(largeur - kDecalageBoites);

@@ -1,7 +1,7 @@
 // Juniper Green under a real window manager, with a desktop panel on each side of the screen in
 // turn: in the room that the panel leaves, every disc of the star, the status box, the last-move
-// box and its disc lie inside the drawing area and the discs stay clear of the boxes, at every
-// largest number.
+// box and its disc lie inside the drawing area, clear of its edges and of the menu bar, and the
+// discs stay clear of the boxes, at every largest number.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "games/grundy/jeu_juniper.h"
+#include "host/jeu.h"
 #include "shapes/disque.h"
 #include "shapes/rect.h"
 #include "support/dock.h"
@@ -40,8 +41,11 @@ double Ecart(const Trace& disque, const Trace& boite) {
   return std::hypot(dx, dy) - disque.r;
 }
 
+/// Inside the drawing area, clear of its edges and of the menu bar above it.
 bool Dedans(const Trace& t, const QWidget& s) {
-  return t.x - t.hx >= 0 && t.y - t.hy >= 0 && t.x + t.hx <= s.width() && t.y + t.hy <= s.height();
+  constexpr double m = Torvex::Jeu::kDegagement - 1e-9;  // the rounding of the star's angles
+  return t.x - t.hx >= m && t.y - t.hy >= m && t.x + t.hx <= s.width() - m &&
+         t.y + t.hy <= s.height() - m;
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ TEST(JuniperPanneaux, EveryDiscAndBoxInViewAndApartBesideAPanelOnAnySide) {
       for (const auto& b : boites) EXPECT_TRUE(Dedans(b, s)) << b.x << "," << b.y;
       for (std::int64_t i = 0; i < nmax; ++i) {
         const Trace d = DeDisque(*g.G1->Di(i));
-        EXPECT_TRUE(Dedans(d, s)) << i + 1;
+        EXPECT_TRUE(Dedans(d, s)) << i + 1 << " at " << d.x << "," << d.y;
         EXPECT_GT(Ecart(d, boites[0]), 0) << i + 1 << " on the status box";
         EXPECT_GT(Ecart(d, boites[1]), 0) << i + 1 << " on the last-move box";
         EXPECT_GT(std::hypot(d.x - boites[2].x, d.y - boites[2].y), d.r + boites[2].r)
