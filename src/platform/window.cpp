@@ -1,38 +1,21 @@
 #include "platform/window.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCloseEvent>
-#include <QEnterEvent>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
+#include <QLayout>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QProgressBar>
-#include <QPushButton>
+#include <QRect>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 #include "platform/errors.h"
-#include "platform/font.h"
-
-#ifdef TORVEX_X11
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#endif
+#include "platform/window_widgets.h"
 
 namespace platform {
 
@@ -43,586 +26,11 @@ std::vector<std::shared_ptr<Window>>& Registry() {
   return open;
 }
 
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
 std::int64_t Floor(double v) {
   return static_cast<std::int64_t>(std::floor(v));
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Qt widgets behind a window
-
-/// The drawing area: paints the window and takes its mouse input.
-class Surface : public QWidget {
- public:
-  Surface(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
-    setObjectName("surface");
-    setMouseTracking(false);
-    setFocusPolicy(Qt::ClickFocus);
-  }
-  Window* owner_;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!owner_) return;
-    QPainter p(this);
-    owner_->paint(p);
-  }
-  void mousePressEvent(QMouseEvent* e) override {
-    if (owner_ && e->button() == Qt::LeftButton)
-      owner_->mousePress(e->position().x(), e->position().y());
-  }
-  // The second press of a double click is a press like any other.
-  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
-  void mouseMoveEvent(QMouseEvent* e) override {
-    if (owner_ && (e->buttons() & Qt::LeftButton))
-      owner_->mouseMove(e->position().x(), e->position().y());
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (owner_ && e->button() == Qt::LeftButton)
-      owner_->mouseRelease(e->position().x(), e->position().y());
-  }
-  void resizeEvent(QResizeEvent*) override {
-    if (owner_) owner_->surfaceResized(width(), height());
-  }
-};
-
-class WindowWidget : public QWidget {
- public:
-  explicit WindowWidget(Window* owner) : owner_(owner) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    bar_ = new QMenuBar(this);
-    bar_->setNativeMenuBar(false);
-    bar_->hide();
-    layout->setMenuBar(bar_);
-    surface_ = new Surface(owner, this);
-    layout->addWidget(surface_);
-  }
-  Window* owner_;
-  Surface* surface_;
-  QMenuBar* bar_;
-  bool closingFromSystem_ = false;
-
-  void detach() {
-    owner_ = nullptr;
-    surface_->owner_ = nullptr;
-  }
-  [[nodiscard]] bool floating() const {
-    return owner_ && owner_->isOpen() && owner_->kind_ == Window::Kind::Floating;
-  }
-
- protected:
-  void closeEvent(QCloseEvent* e) override {
-    if (owner_ && owner_->isOpen()) {
-      closingFromSystem_ = true;
-      owner_->closeRequested();
-    }
-    e->accept();
-  }
-  void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::WindowStateChange && owner_) owner_->stateChanged(isMaximized());
-    QWidget::changeEvent(e);
-  }
-  void moveEvent(QMoveEvent* e) override {
-    QWidget::moveEvent(e);
-    if (!owner_) return;
-    owner_->holdMaximized();
-    owner_->keepFootOnScreen();
-  }
-};
-
-struct Window::Views {
-  QPointer<WindowWidget> frame;
-  std::map<const MenuItem*, QPointer<QAction>> actions;
-  std::vector<QPointer<QMenu>> menus;
-};
-
-namespace {
-
-#if defined(TORVEX_X11) && QT_CONFIG(xcb)
-// The toolkit reports a window maximised only when the window manager maximises it both ways. One
-// that maximises a floating window in one direction alone (openbox does on a right or middle click
-// of its maximise button, and any program may ask it to) is seen here, as the window's state
-// property changes, and is asked to take that state back: the window returns to where it stood.
-class OneWayMaximizeUndo final : public QAbstractNativeEventFilter {
- public:
-  /// Watches the floating windows of the program, on X11 only; once per application.
-  static void Install() {
-    static OneWayMaximizeUndo undo;
-    static QPointer<QCoreApplication> installedIn;
-    if (installedIn == QCoreApplication::instance()) return;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return;
-    undo.c_ = x11->connection();
-    undo.state_ = undo.atom("_NET_WM_STATE");
-    undo.horz_ = undo.atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-    undo.vert_ = undo.atom("_NET_WM_STATE_MAXIMIZED_VERT");
-    qGuiApp->installNativeEventFilter(&undo);
-    installedIn = QCoreApplication::instance();
-  }
-
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* e = static_cast<const xcb_generic_event_t*>(message);
-    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-    if (p->atom != state_ || p->state != XCB_PROPERTY_NEW_VALUE) return false;
-    const auto* w = dynamic_cast<const WindowWidget*>(QWidget::find(p->window));
-    if (w && w->floating() && maximizedOneWay(p->window)) unmaximize(p->window);
-    return false;  // the toolkit reads the state as well
-  }
-
- private:
-  xcb_atom_t atom(const char* name) const {
-    const auto cookie = xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    auto* reply = xcb_intern_atom_reply(c_, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return a;
-  }
-
-  bool maximizedOneWay(xcb_window_t w) const {
-    auto* reply = xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, w, state_, XCB_ATOM_ATOM, 0, 64), nullptr);
-    if (!reply) return false;
-    bool horz = false, vert = false;
-    if (reply->format == 32) {
-      const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-      const int n = xcb_get_property_value_length(reply) / 4;
-      for (int i = 0; i < n; ++i) {
-        horz = horz || atoms[i] == horz_;
-        vert = vert || atoms[i] == vert_;
-      }
-    }
-    std::free(reply);
-    return horz != vert;  // both ways is a maximise that the toolkit reports and undoes
-  }
-
-  // The request goes to the root window, as the window manager's protocol asks.
-  void unmaximize(xcb_window_t w) const {
-    auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
-    if (!tree) return;
-    xcb_client_message_event_t m{};
-    m.response_type = XCB_CLIENT_MESSAGE;
-    m.format = 32;
-    m.window = w;
-    m.type = state_;
-    m.data.data32[0] = 0;  // remove
-    m.data.data32[1] = horz_;
-    m.data.data32[2] = vert_;
-    m.data.data32[3] = 1;  // asked for by an application
-    xcb_send_event(c_, 0, tree->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&m));
-    xcb_flush(c_);
-    std::free(tree);
-  }
-
-  xcb_connection_t* c_ = nullptr;
-  xcb_atom_t state_ = XCB_ATOM_NONE, horz_ = XCB_ATOM_NONE, vert_ = XCB_ATOM_NONE;
-};
-
-void WatchOneWayMaximize() {
-  OneWayMaximizeUndo::Install();
-}
-#else
-void WatchOneWayMaximize() {}
-#endif
-
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Controls
-
-struct Control::Handle {
-  QPointer<QWidget> w;
-};
-
-Control::Control(Window& owner, std::string name, std::int64_t index)
-    : owner_(owner), name_(std::move(name)), index_(index), handle_(std::make_unique<Handle>()) {
-  owner_.registerControl(this);
-}
-
-Control::~Control() {
-  if (handle_->w) delete handle_->w.data();
-}
-
-QWidget* Control::widget() const {
-  return handle_->w.data();
-}
-
-void Control::attach(QWidget* w) {
-  handle_->w = w;
-  QString objName = Q(name_);
-  if (index_ >= 0) objName += QString::number(index_);
-  w->setObjectName(objName);
-  applyGeometry();
-}
-
-void Control::applyGeometry() {
-  if (auto* w = widget())
-    w->setGeometry(static_cast<int>(left_), static_cast<int>(top_), static_cast<int>(width_),
-                   static_cast<int>(height_));
-}
-
-void Control::design(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  distRight_ = owner_.Width() - (left + width);
-  distBottom_ = owner_.Height() - (top + height);
-  applyGeometry();
-}
-
-namespace {
-bool Placing(const Window& w) {
-  return w.isOpen() || w.isClosing();
-}
-}  // namespace
-
-void Control::setLeft(std::int64_t v) {
-  left_ = v;
-  placed_ = placed_ || Placing(owner_);
-  applyGeometry();
-}
-void Control::setTop(std::int64_t v) {
-  top_ = v;
-  placed_ = placed_ || Placing(owner_);
-  applyGeometry();
-}
-void Control::setWidth(std::int64_t v) {
-  width_ = v;
-  placed_ = placed_ || Placing(owner_);
-  applyGeometry();
-}
-void Control::setHeight(std::int64_t v) {
-  height_ = v;
-  placed_ = placed_ || Placing(owner_);
-  applyGeometry();
-}
-void Control::setVisible(bool v) {
-  visible_ = v;
-  if (auto* w = widget()) w->setVisible(v);
-}
-void Control::setEnabled(bool e) {
-  enabled_ = e;
-  if (auto* w = widget()) w->setEnabled(e);
-}
-
-void Control::anchor(std::int64_t newW, std::int64_t newH) {
-  if (placed_) return;
-  if (LockRight) {
-    if (LockLeft)
-      width_ = std::max<std::int64_t>(0, newW - distRight_ - left_);
-    else
-      left_ = newW - distRight_ - width_;
-  }
-  if (LockBottom) {
-    if (LockTop)
-      height_ = std::max<std::int64_t>(0, newH - distBottom_ - top_);
-    else
-      top_ = newH - distBottom_ - height_;
-  }
-  applyGeometry();
-}
-
-// PushButton ----------------------------------------------------------------------------------
-
-PushButton::PushButton(Window& owner, std::string name, std::int64_t index)
-    : Control(owner, std::move(name), index) {
-  auto* b = new QPushButton(owner.surface());
-  b->setAutoDefault(false);
-  attach(b);
-  QObject::connect(b, &QPushButton::clicked, [this] {
-    if (onAction && window().isOpen()) Guard(onAction);
-  });
-  b->setFocusPolicy(Qt::ClickFocus);
-}
-
-void PushButton::setCaption(const std::string& c) {
-  caption_ = c;
-  if (auto* b = qobject_cast<QPushButton*>(widget())) b->setText(Q(c));
-}
-void PushButton::setTextFont(const std::string& f) {
-  font_ = f;
-  applyFont();
-}
-void PushButton::setTextSize(double s) {
-  textSize_ = s;
-  applyFont();
-}
-void PushButton::setBold(bool b) {
-  bold_ = b;
-  applyFont();
-}
-void PushButton::applyFont() {
-  auto* w = widget();
-  if (!w) return;
-  QFont f = w->font();
-  if (!font_.empty()) f.setFamily(Q(font_));
-  if (textSize_ > 0) f.setPixelSize(static_cast<int>(std::lround(textSize_)));
-  f.setBold(bold_);
-  w->setFont(f);
-}
-
-// TextField -----------------------------------------------------------------------------------
-
-namespace {
-
-class LineEdit : public QLineEdit {
- public:
-  explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
-  std::function<bool(const std::string&)>* keyDown = nullptr;
-  std::function<void()>* mouseEnter = nullptr;
-  std::function<void()>* focusOut = nullptr;
-  const Window* window = nullptr;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    std::string key;
-    switch (e->key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        key = "\r";
-        break;
-      case Qt::Key_Backspace:
-        key = "\b";
-        break;
-      case Qt::Key_Delete:
-        key = "\x7f";
-        break;
-      case Qt::Key_Tab:
-        key = "\t";
-        break;
-      default:
-        key = e->text().toStdString();
-    }
-    bool swallow = false;
-    if (keyDown && *keyDown && window && window->isOpen())
-      Guard([&] { swallow = (*keyDown)(key); });
-    if (!swallow) QLineEdit::keyPressEvent(e);
-  }
-  void enterEvent(QEnterEvent* e) override {
-    if (mouseEnter && *mouseEnter && window && window->isOpen()) Guard(*mouseEnter);
-    QLineEdit::enterEvent(e);
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    QLineEdit::focusOutEvent(e);
-    if (focusOut && *focusOut && window && window->isOpen()) Guard(*focusOut);
-  }
-};
-
-}  // namespace
-
-TextField::TextField(Window& owner, std::string name, std::int64_t index)
-    : Control(owner, std::move(name), index) {
-  auto* e = new LineEdit(owner.surface());
-  e->keyDown = &onKeyDown;
-  e->mouseEnter = &onMouseEnter;
-  e->focusOut = &onFocusOut;
-  e->window = &owner;
-  attach(e);
-  QObject::connect(e, &QLineEdit::textChanged, [this] {
-    if (onTextChange && window().isOpen()) Guard(onTextChange);
-  });
-  applyStyle();
-}
-
-std::string TextField::Text() const {
-  if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->text().toStdString();
-  return {};
-}
-void TextField::setText(const std::string& t) {
-  if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setText(Q(t));
-}
-void TextField::setReadOnly(bool r) {
-  readOnly_ = r;
-  if (auto* e = qobject_cast<QLineEdit*>(widget())) e->setReadOnly(r);
-}
-void TextField::setAlignment(Alignment a) {
-  align_ = a;
-  applyStyle();
-}
-void TextField::setTextFont(const std::string& f) {
-  font_ = f;
-  applyStyle();
-}
-void TextField::setTextSize(double s) {
-  textSize_ = s;
-  applyStyle();
-}
-void TextField::setBold(bool b) {
-  bold_ = b;
-  applyStyle();
-}
-void TextField::setTextColor(Color c) {
-  textColor_ = c;
-  applyStyle();
-}
-void TextField::setBackColor(Color c) {
-  backColor_ = c;
-  applyStyle();
-}
-void TextField::setHasBorder(bool b) {
-  border_ = b;
-  applyStyle();
-}
-void TextField::setTransparent(bool t) {
-  transparent_ = t;
-}
-void TextField::setFocus() {
-  if (auto* w = widget()) w->setFocus(Qt::OtherFocusReason);
-}
-
-void TextField::applyStyle() {
-  auto* e = qobject_cast<QLineEdit*>(widget());
-  if (!e) return;
-  QFont f = e->font();
-  if (!font_.empty()) f.setFamily(Q(font_));
-  if (textSize_ > 0) f.setPixelSize(static_cast<int>(std::lround(textSize_)));
-  f.setBold(bold_);
-  e->setFont(f);
-  switch (align_) {
-    case Alignment::Center:
-      e->setAlignment(Qt::AlignCenter);
-      break;
-    case Alignment::Right:
-      e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      break;
-    default:
-      e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      break;
-  }
-  e->setFrame(border_);
-  auto hex = [](Color c) { return QString("#%1").arg(c, 6, 16, QChar('0')); };
-  e->setStyleSheet(QString("QLineEdit { color: %1; background: %2; %3 padding: 0px; }")
-                       .arg(hex(textColor_), hex(backColor_),
-                            border_ ? "border: 1px solid #7a7a7a;" : "border: none;"));
-}
-
-// ProgressBar ---------------------------------------------------------------------------------
-
-namespace {
-/// A flat bar: a framed groove and the part done in the highlight colour. It stands over the
-/// board, which is repainted under it, so it draws with a few rectangles.
-class FlatProgressBar : public QProgressBar {
- public:
-  using QProgressBar::QProgressBar;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const auto group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    const QRect r = rect();
-    p.fillRect(r, palette().color(group, QPalette::Mid));
-    p.fillRect(r.adjusted(1, 1, -1, -1), palette().color(group, QPalette::Base));
-    const double span = maximum() - minimum();
-    if (span <= 0) return;
-    const int done = static_cast<int>(std::lround((r.width() - 2) * (value() - minimum()) / span));
-    if (done > 0)
-      p.fillRect(QRect(r.left() + 1, r.top() + 1, done, r.height() - 2),
-                 palette().color(group, QPalette::Highlight));
-  }
-};
-}  // namespace
-
-ProgressBar::ProgressBar(Window& owner, std::string name) : Control(owner, std::move(name), -1) {
-  auto* b = new FlatProgressBar(owner.surface());
-  b->setTextVisible(false);
-  attach(b);
-  apply();
-}
-void ProgressBar::setMaximum(std::int64_t m) {
-  maximum_ = m;
-  apply();
-}
-void ProgressBar::setValue(double v) {
-  value_ = v;
-  apply();
-}
-void ProgressBar::apply() {
-  if (auto* b = qobject_cast<QProgressBar*>(widget())) {
-    b->setRange(0, static_cast<int>(std::max<std::int64_t>(0, maximum_)));
-    b->setValue(static_cast<int>(std::clamp<double>(value_, 0, static_cast<double>(maximum_))));
-  }
-}
-
-// Canvas --------------------------------------------------------------------------------------
-
-namespace {
-class CanvasWidget : public QWidget {
- public:
-  CanvasWidget(QWidget* parent, Canvas* c) : QWidget(parent), canvas(c) {}
-  Canvas* canvas;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!canvas || !canvas->onPaint) return;
-    QPainter p(this);
-    Graphics g(p, width(), height());
-    if (auto err = GuardPaint([&] { canvas->onPaint(g); }))
-      QTimer::singleShot(0, [err] { ReportError(*err); });
-  }
-};
-}  // namespace
-
-Canvas::Canvas(Window& owner, std::string name) : Control(owner, std::move(name), -1) {
-  attach(new CanvasWidget(owner.surface(), this));
-}
-void Canvas::refresh() {
-  if (auto* w = widget()) w->update();
-}
-
-// Timer ---------------------------------------------------------------------------------------
-
-Timer::Timer(std::string name) : name_(std::move(name)), timer_(std::make_unique<QTimer>()) {
-  timer_->setObjectName(Q(name_));
-  // Programs count ticks as time (a thousand ticks of 60 ms make a minute): a coarse timer
-  // would fall most of a second behind the clock over such a count.
-  timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
-    if (mode_ == Mode::Single) {
-      mode_ = Mode::Off;
-      apply();
-    }
-    fire();
-  });
-  apply();
-}
-Timer::~Timer() = default;
-void Timer::setPeriod(std::int64_t ms) {
-  period_ = ms;
-  apply();
-}
-void Timer::setRunMode(Mode m) {
-  mode_ = m;
-  apply();
-}
-void Timer::setEnabled(bool e) {
-  enabled_ = e;
-  apply();
-}
-void Timer::fire() {
-  if (onAction) Guard(onAction);
-}
-void Timer::apply() {
-  const bool run = enabled_ && mode_ != Mode::Off;
-  timer_->setInterval(static_cast<int>(std::max<std::int64_t>(1, period_)));
-  timer_->setSingleShot(mode_ == Mode::Single);
-  if (run && !timer_->isActive()) timer_->start();
-  if (!run) timer_->stop();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Window
 
 Window::Window() : views_(std::make_unique<Views>()) {
   frame_ = new WindowWidget(this);
@@ -698,7 +106,7 @@ void Window::build() {
   if (kind_ == Kind::Floating) {
     WatchOneWayMaximize();
     keepBelowMenuBars();
-    keepFootOnScreen();
+    keepInFreeArea();
   }
   if (auto* f = views_->frame.data()) {
     if (wantMaximized_)
@@ -706,7 +114,7 @@ void Window::build() {
     else
       f->show();
   }
-  keepFootOnScreen();  // where the toolkit frames the window itself, its frame is known now
+  keepInFreeArea();  // where the toolkit frames the window itself, its frame is known now
 }
 
 void Window::applyTabStops() {
@@ -749,19 +157,29 @@ void Window::keepBelowMenuBars() {
   f->move(f->x(), top);
 }
 
-// A floating window's foot stays within the screen's free area, above a desktop panel: it is
-// shortened as it opens, and again once framed by the title bar's height, which the size it asks
-// for (that of its drawing area) leaves out. From then on the player may make it any size.
-void Window::keepFootOnScreen() {
+// A floating window stays within the screen's free area, clear of the desktop's panels on every
+// side: it is moved right of a panel at the left and below one at the top, then narrowed and
+// shortened by what still runs past the area's right and bottom edges. It is kept so as it opens,
+// and again once framed by the title bar and borders, which the size it asks for (that of its
+// drawing area) leaves out. From then on the player may place it anywhere and make it any size.
+void Window::keepInFreeArea() {
   auto* f = views_->frame.data();
   if (!f || kind_ != Kind::Floating || framed_) return;
-  const QRect frame = f->frameGeometry();
+  QRect frame = f->frameGeometry();
   framed_ = f->isVisible() && frame != f->geometry();
   const QScreen* screen = f->screen();
   if (!screen) return;
-  const int over = frame.bottom() - screen->availableGeometry().bottom();
-  if (over <= 0) return;
-  height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - over);
+  const QRect area = screen->availableGeometry();
+  const QPoint inside(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+  if (inside != frame.topLeft()) {
+    f->move(f->pos() + inside - frame.topLeft());
+    frame.moveTopLeft(inside);
+  }
+  const int across = frame.right() - area.right();
+  const int down = frame.bottom() - area.bottom();
+  if (across <= 0 && down <= 0) return;
+  if (across > 0) width_ = std::max<std::int64_t>(f->surface_->minimumWidth(), width_ - across);
+  if (down > 0) height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - down);
   applySize();
 }
 
@@ -1041,139 +459,6 @@ void Window::stateChanged(bool maximized) {
     auto self = shared_from_this();
     Guard([&] { Event_Maximize(); });
   }
-}
-
-// Menus ---------------------------------------------------------------------------------------
-
-void Window::setMenuBar(MenuItemPtr bar) {
-  if (menuBar_ && menuListener_) menuBar_->removeListener(menuListener_);
-  menuBar_ = std::move(bar);
-  menuListener_ = 0;
-  if (menuBar_) {
-    Window* raw = this;
-    menuListener_ =
-        menuBar_->addListener([raw](bool structural) { raw->menusChanged(structural); });
-  }
-  syncMenuBar(true);
-}
-
-void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
-}
-
-namespace {
-void ForEachItem(const MenuItemPtr& item, const std::function<void(const MenuItemPtr&)>& f) {
-  for (const auto& c : item->children()) {
-    f(c);
-    ForEachItem(c, f);
-  }
-}
-bool Reachable(const MenuItem* item) {
-  for (const MenuItem* i = item; i && i->parent(); i = i->parent())
-    if (!i->Enabled() || !i->Visible()) return false;
-  return item && item->parent();
-}
-}  // namespace
-
-void Window::enableMenus() {
-  if (!menuBar_) return;
-  auto self = shared_from_this();
-  Guard([&] {
-    ForEachItem(menuBar_, [](const MenuItemPtr& i) {
-      if (i->AutoEnable) i->setEnabled(true);
-      i->Event_EnableMenu();
-    });
-    Event_EnableMenuItems();
-  });
-}
-
-bool Window::pickMenuItem(const MenuItemPtr& item) {
-  if (!item || !isOpen()) return false;
-  enableMenus();
-  if (!Reachable(item.get())) return false;
-  auto self = shared_from_this();
-  auto keep = item;
-  Guard([&] {
-    if (keep->Event_Action()) return;
-    const auto it = menuHandlers_.find(keep->Name());
-    if (it != menuHandlers_.end() && it->second) {
-      auto handler = it->second;  // the handler may replace the table while it runs
-      handler();
-    }
-  });
-  return true;
-}
-
-void Window::menusChanged(bool structural) {
-  // A window's opening steps often add its menus one after another: while it is being built,
-  // they are made once, as it is shown.
-  if (state_ == State::Building) {
-    menusPending_ = true;
-    return;
-  }
-  syncMenuBar(structural);
-}
-
-void Window::syncMenuBar(bool structural) {
-  auto* f = views_->frame.data();
-  if (!f) return;
-  QMenuBar* bar = f->bar_;
-  if (!structural) {
-    for (auto& [item, action] : views_->actions) {
-      if (!action) continue;
-      action->setText(Q(item->Text()));
-      action->setCheckable(item->Checked() || action->isCheckable());
-      action->setChecked(item->Checked());
-      action->setEnabled(item->Enabled());
-      action->setVisible(item->Visible());
-    }
-    return;
-  }
-  menusPending_ = false;
-  bar->clear();
-  for (auto& m : views_->menus)
-    if (m) m->deleteLater();
-  views_->menus.clear();
-  views_->actions.clear();
-  if (!menuBar_) {
-    bar->hide();
-    return;
-  }
-  std::function<void(QMenu*, const MenuItemPtr&)> fill = [&](QMenu* menu, const MenuItemPtr& m) {
-    for (const auto& child : m->children()) {
-      std::weak_ptr<MenuItem> weakItem = child;
-      QAction* a = nullptr;
-      if (child->count() > 0) {
-        QMenu* sub = menu->addMenu(Q(child->Text()));
-        views_->menus.push_back(sub);
-        fill(sub, child);
-        a = sub->menuAction();
-      } else {
-        a = menu->addAction(Q(child->Text()));
-        QObject::connect(a, &QAction::triggered, [this, weakItem] {
-          if (auto it = weakItem.lock()) pickMenuItem(it);
-        });
-      }
-      a->setObjectName(Q(child->Name()));
-      a->setCheckable(child->Checked());
-      a->setChecked(child->Checked());
-      a->setEnabled(child->Enabled());
-      a->setVisible(child->Visible());
-      views_->actions[child.get()] = a;
-    }
-  };
-  for (const auto& top : menuBar_->children()) {
-    auto* menu = new QMenu(Q(top->Text()), bar);
-    menu->setObjectName(Q(top->Name().empty() ? top->Text() : top->Name()));
-    views_->menus.push_back(menu);
-    QObject::connect(menu, &QMenu::aboutToShow, [this] { enableMenus(); });
-    fill(menu, top);
-    QAction* a = bar->addMenu(menu);
-    a->setEnabled(top->Enabled());
-    a->setVisible(top->Visible());
-    views_->actions[top.get()] = a;
-  }
-  bar->show();
 }
 
 }  // namespace platform

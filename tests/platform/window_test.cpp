@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -232,6 +234,54 @@ TEST(WindowSizes, AFixedSizeWindowIsHeldWholeAtItsSizeAndAResizableOneIsNot) {
   EXPECT_GT(frame->maximumWidth(), 4000);
   w->Close();
   QApplication::processEvents();
+}
+
+namespace {
+/// A floating window that asks for a place and a width of its own, as the figures window does.
+class FloatingProbe : public platform::Window {
+ public:
+  FloatingProbe(std::int64_t left, std::int64_t width) : left_(left), width_(width) {}
+
+ protected:
+  void Layout() override {
+    setKind(Kind::Floating);
+    setWidth(width_);
+    setHeight(200);
+  }
+  void Event_Open() override { setLeft(left_); }
+
+ private:
+  std::int64_t left_, width_;
+};
+}  // namespace
+
+// The move off a panel at the left needs a window manager: the figures window is tested there.
+TEST(WindowSizes, AFloatingWindowThatRunsPastTheFreeAreasRightEdgeIsNarrowedWhereItStands) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const int w = area.width();
+  const struct {
+    int left, width;
+    bool narrowed;
+  } cases[] = {
+      {10, 400, false},  // inside: it keeps its place and width
+      {w - 500, 400, false},
+      {300, w, true},  // narrowed to end at the area's right edge
+      {10, 3 * w, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "asked for " << c.left << " and " << c.width);
+    auto win = platform::Window::Create<FloatingProbe>(area.left() + c.left, c.width);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QRect frame = win->widget()->frameGeometry();
+    EXPECT_EQ(frame.left(), area.left() + c.left);
+    EXPECT_TRUE(area.contains(frame));
+    if (c.narrowed)
+      EXPECT_EQ(frame.right(), area.right());
+    else
+      EXPECT_EQ(win->Width(), c.width);
+    win->Close();
+    QApplication::processEvents();
+  }
 }
 
 TEST(Documents, AnOpenerThatFindsNoViewerIsHeardOfAndOneThatOpensIsNot) {

@@ -1,19 +1,14 @@
 // The figures window under a real window manager (openbox on a private X server): where it opens,
-// with and without a desktop panel, and what becomes of a maximise in one direction, which the
-// toolkit does not report.
+// with a desktop panel on any side and without one, and what becomes of a maximise in one
+// direction, which the toolkit does not report.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QMenuBar>
-#include <QScreen>
-#include <QThread>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,28 +16,14 @@
 #include "app/app.h"
 #include "app/hw2.h"
 #include "app/main_window.h"
+#include "support/dock.h"
 #include "support/player.h"
 
 namespace {
 
-/// Runs the event loop until `done` holds, for ten seconds at most.
-bool WaitFor(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(10000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
 std::string Text(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
          "x" + std::to_string(r.height());
-}
-
-QRect FreeArea() {
-  return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 /// The test's own connection to the X server, beside the toolkit's: what it reads there is the
@@ -112,32 +93,6 @@ class Server {
     sync();
   }
 
-  /// A desktop panel along the bottom of the screen, `height` pixels high, until destroyed.
-  xcb_window_t panel(int height) {
-    const auto* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-    const int w = screen->width_in_pixels, h = screen->height_in_pixels;
-    const xcb_window_t p = xcb_generate_id(c_);
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, p, root_, 0, static_cast<std::int16_t>(h - height),
-                      static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(height), 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, p, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-                        32, 1, &dock);
-    const std::uint32_t strut[12] = {0, 0, 0, static_cast<std::uint32_t>(height), 0, 0, 0, 0,
-                                     0, 0, 0, static_cast<std::uint32_t>(w - 1)};
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, p, atom("_NET_WM_STRUT_PARTIAL"),
-                        XCB_ATOM_CARDINAL, 32, 12, strut);
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, p, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32,
-                        4, strut);
-    xcb_map_window(c_, p);
-    sync();
-    return p;
-  }
-  void destroy(xcb_window_t w) {
-    xcb_destroy_window(c_, w);
-    sync();
-  }
-
  private:
   void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
   xcb_connection_t* c_;
@@ -163,8 +118,8 @@ std::shared_ptr<HW2> OpenFigures(Server& server, player::Player& p) {
   QWidget* game = p.game()->widget();
   const auto id = static_cast<xcb_window_t>(game->winId());
   const xcb_atom_t horz = server.atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-  if (!WaitFor([&] {
-        return Framed(game) && game->frameGeometry() == FreeArea() &&
+  if (!play::WaitUntil([&] {
+        return Framed(game) && game->frameGeometry() == play::FreeArea() &&
                game->minimumSize() == game->maximumSize() && !server.has(id, horz) &&
                server.geometry(id) == game->geometry();
       }))
@@ -172,45 +127,46 @@ std::shared_ptr<HW2> OpenFigures(Server& server, player::Player& p) {
   if (!p.pick({"Règles du Jeu", "Afficher"})) return nullptr;
   auto figures = App().hw1;
   if (!figures) return nullptr;
-  // Framed, and shortened then so that its foot stays in the free area.
+  // Framed, and kept then wholly inside the free area, clear of a panel on any side.
   const QWidget* f = figures->widget();
   const auto fid = static_cast<xcb_window_t>(f->winId());
-  if (!WaitFor([&] {
-        return Framed(f) && f->frameGeometry().bottom() <= FreeArea().bottom() &&
+  if (!play::WaitUntil([&] {
+        return Framed(f) && play::FreeArea().contains(f->frameGeometry()) &&
                server.geometry(fid) == f->geometry();
       }))
-    ADD_FAILURE() << "the figures window's foot stays below the free area: "
-                  << f->frameGeometry().bottom() << " > " << FreeArea().bottom();
+    ADD_FAILURE() << "the figures window's frame " << Text(f->frameGeometry())
+                  << " runs out of the free area " << Text(play::FreeArea());
   return figures;
 }
 
 }  // namespace
 
-TEST(FiguresWindowOnX11, OpensJustUnderTheGameWindowsMenuBarWithAndWithoutAPanel) {
+TEST(FiguresWindowOnX11, OpensInsideTheFreeAreaJustUnderTheGameWindowsMenuBar) {
   Server server;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  for (const int panel : {0, 40}) {
-    const xcb_window_t dock = panel ? server.panel(panel) : 0;
-    ASSERT_TRUE(WaitFor([&] { return FreeArea().height() == screen.height() - panel; }))
-        << "the panel did not take its place: " << FreeArea().height();
+  for (const play::Side side : {play::Side::None, play::Side::Bottom, play::Side::Top,
+                                play::Side::Left, play::Side::Right}) {
+    const play::Dock dock(side, 40);
+    ASSERT_TRUE(dock.ok()) << play::Name(side) << ": the panel did not take its strip";
+    const QRect free = play::FreeAreaWith(side, 40);
     for (const bool moved : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "panel " << panel << ", main window moved " << moved);
+      SCOPED_TRACE(testing::Message() << play::Name(side) << ", main window moved " << moved);
       player::Player p;
       QWidget* main = MainWindow::existing()->widget();
-      ASSERT_TRUE(WaitFor([&] { return Framed(main); }));
+      ASSERT_TRUE(play::WaitUntil([&] { return Framed(main); }));
       if (moved) {
         main->move(300, 300);
-        ASSERT_TRUE(WaitFor([&] { return main->pos() == QPoint(300, 300); }));
+        ASSERT_TRUE(play::WaitUntil([&] { return main->pos() == QPoint(300, 300); }));
       }
       auto figures = OpenFigures(server, p);
       ASSERT_TRUE(figures);
       const QRect frame = figures->widget()->frameGeometry();
+      EXPECT_TRUE(free.contains(frame)) << Text(frame) << " in " << Text(free);
       EXPECT_EQ(frame.top(), MenuBarBottom(p) + 1);
-      EXPECT_EQ(frame.bottom(), FreeArea().bottom());
-      EXPECT_EQ(frame.left(), FreeArea().left());
+      EXPECT_EQ(frame.bottom(), free.bottom());
+      // At the free area's left edge, which is the screen's without a panel there.
+      EXPECT_EQ(frame.left(), free.left());
       EXPECT_EQ(figures->widget()->width(), App().wwidth / 2);
     }
-    if (dock) server.destroy(dock);
   }
 }
 
@@ -243,7 +199,7 @@ TEST(FiguresWindowOnX11, AMaximiseInOneDirectionOrBothIsTakenBack) {
     }
     ASSERT_TRUE(maximised) << "the window manager did not maximise the window";
     // Then the program, handling its events, brings it back where it stood.
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(play::WaitUntil([&] {
       return !server.has(win, horz) && !server.has(win, vert) && server.geometry(win) == before &&
              f->frameGeometry() == frameBefore;
     })) << "still maximised across "
@@ -253,6 +209,6 @@ TEST(FiguresWindowOnX11, AMaximiseInOneDirectionOrBothIsTakenBack) {
     EXPECT_EQ(f->frameGeometry().top(), MenuBarBottom(p) + 1);
     // Each case from where it stood, whatever became of the one before.
     server.ask(win, false, horz, vert);
-    ASSERT_TRUE(WaitFor([&] { return server.geometry(win) == before; }));
+    ASSERT_TRUE(play::WaitUntil([&] { return server.geometry(win) == before; }));
   }
 }

@@ -9,6 +9,21 @@
 #include "host/work_window.h"
 #include "support/player.h"
 
+namespace {
+
+/// Lets the paints already asked for land: the window is taken as settled once it has not
+/// painted for three spells of 100 ms in a row (a busy machine may hold a paint back for one).
+void Settle(WorkWindow& w) {
+  int quiet = 0;
+  for (int i = 0; i < 100 && quiet < 3; ++i) {
+    const auto seen = w.paintCount();
+    QTest::qWait(100);
+    quiet = w.paintCount() == seen ? quiet + 1 : 0;
+  }
+}
+
+}  // namespace
+
 TEST(Idle, AnIdleBoardIsNotRepainted) {
   player::Player p;
   for (const auto& j : Torvex::kJeux) {
@@ -22,11 +37,7 @@ TEST(Idle, AnIdleBoardIsNotRepainted) {
     auto w = p.game();
     // The paints that a new puzzle asks for (fields shown, focus) may come late on a busy
     // machine: let them land, then watch an idle board.
-    for (int i = 0; i < 20; ++i) {
-      const auto seen = w->paintCount();
-      QTest::qWait(100);
-      if (w->paintCount() == seen) break;
-    }
+    Settle(*w);
     const auto before = w->paintCount();
     QTest::qWait(400);
     EXPECT_EQ(w->paintCount(), before);
@@ -43,12 +54,8 @@ TEST(Idle, ATickOfTheTurnClockRepaintsTheBarAlone) {
   p.takeDialogs();
   auto w = p.game();
   ASSERT_TRUE(w->ProgressBar1().Active());
-  for (int i = 0; i < 20; ++i) {
-    const auto seen = w->paintCount();
-    QTest::qWait(100);
-    if (w->paintCount() == seen) break;
-  }
   w->Timer1().setEnabled(false);  // the test's ticks only
+  Settle(*w);
   const auto before = w->paintCount();
   const double start = w->ProgressBar1().Value();
   for (int i = 0; i < 3; ++i) {

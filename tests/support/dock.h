@@ -135,18 +135,22 @@ class Dock {
     hints[4] = static_cast<std::uint32_t>(dh);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, win_, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
-    xcb_map_window(c_, win_);
-    sync();
-    // Moved again once mapped: the window manager may have placed it by its own rule.
+    // A window manager that is still starting may drop the map request: the window is mapped
+    // again until the strip is taken. Moved again once mapped, as the window manager may have
+    // placed it by its own rule.
     const std::uint32_t place[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
                                    static_cast<std::uint32_t>(dw), static_cast<std::uint32_t>(dh)};
-    xcb_configure_window(c_, win_,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                             XCB_CONFIG_WINDOW_HEIGHT,
-                         place);
-    sync();
     const QRect wanted = FreeAreaWith(side, thickness);
-    ok_ = WaitUntil([&] { return FreeArea() == wanted; });
+    for (int attempt = 0; attempt < 5 && !ok_; ++attempt) {
+      xcb_map_window(c_, win_);
+      sync();
+      xcb_configure_window(c_, win_,
+                           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                               XCB_CONFIG_WINDOW_HEIGHT,
+                           place);
+      sync();
+      ok_ = WaitUntil([&] { return FreeArea() == wanted; }, 2000);
+    }
   }
   ~Dock() {
     if (win_) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +72,35 @@ std::string ReadDisplay(int fd) {
   return "";
 }
 
-/// True once a window manager has announced itself on the display, within ten seconds.
+/// True once the window manager frames a window mapped now, which then holds for every window
+/// mapped after, a dock's strip included. A manager announces itself some time before it
+/// handles maps: a window mapped in between stays unmanaged for good, so each probe that is not
+/// framed soon is dropped for a new one.
+bool WaitUntilManaging(xcb_connection_t* c, xcb_window_t root,
+                       std::chrono::steady_clock::time_point deadline) {
+  while (std::chrono::steady_clock::now() < deadline) {
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    bool framed = false;
+    while (!framed && std::chrono::steady_clock::now() < std::min(patience, deadline)) {
+      auto* t = xcb_query_tree_reply(c, xcb_query_tree(c, probe), nullptr);
+      framed = t && t->parent != root;
+      std::free(t);
+      if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    xcb_destroy_window(c, probe);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (framed) return true;
+  }
+  return false;
+}
+
+/// True once a window manager has announced itself on the display and manages windows, within
+/// ten seconds.
 bool WaitForWindowManager() {
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   bool up = false;
@@ -88,6 +117,7 @@ bool WaitForWindowManager() {
       if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::free(a);
+    up = up && WaitUntilManaging(c, root, deadline);
   }
   xcb_disconnect(c);
   return up;

@@ -1,6 +1,7 @@
 #include "games/grid/jeu_deco.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/app.h"
@@ -27,6 +28,7 @@ constexpr double kHauteurConsigne = 40;     // the rule, above the grids
 constexpr double kSousGrilles = 64;         // the results row, and the entry fields beside it
 constexpr double kEspaceResultat = 10;      // between two results side by side
 constexpr std::int64_t kLargeurChamp = 96;  // "-10" with room for the cursor
+constexpr double kMargesChamp = 24;         // the least a field keeps around "-10"
 constexpr std::int64_t kHauteurChamp = 46;
 constexpr double kPasChamps = 16;  // between one field and the next label
 constexpr double kApresEtiquette = 6;
@@ -91,8 +93,9 @@ void JeuDeco::layout() {
   const double hauteurEcran = static_cast<double>(hauteur) - kBordsEcran;
 
   const double etiquette = Largeur("D =", kTailleTexte, true);
-  const double rangeeChamps =
-      Deco::kLettres * (etiquette + kApresEtiquette + kLargeurChamp) + 3 * kPasChamps;
+  const auto rangee = [&](double champ) {
+    return Deco::kLettres * (etiquette + kApresEtiquette + champ) + 3 * kPasChamps;
+  };
   // Sums may be negative: the widest result carries a minus sign.
   const std::int64_t plusGrand = Deco::PlusGrandResultat(operation(), taille, Niveau);
   const double resultat =
@@ -101,6 +104,22 @@ void JeuDeco::layout() {
   // The cells follow the screen.
   cot = std::min({kCoteMax, (largeurEcran - 2 * kMarge - kEcartMin) / (2 * n + 1),
                   (hauteurEcran - 2 * kMarge - kHauteurConsigne - kSousGrilles) / n});
+  // The board spans the letter grid, then the results column, the gap and the answer grid, or
+  // the fields' row under these three when it is wider.
+  const auto largeurDe = [&](double c, double champs) {
+    return n * c + std::max((n + 1) * c + kEcartMin, champs);
+  };
+  // Where the screen is too narrow for it, the fields first narrow down to what "-10" needs,
+  // then the cells shrink, each as little as needed; elsewhere the board stays as it is.
+  const double place = largeurEcran - 2 * kMarge;
+  champ_ = static_cast<double>(kLargeurChamp);
+  if (largeurDe(cot, rangee(champ_)) > place) {
+    const double champMin = std::ceil(Largeur("-10", kTailleTexte, true) + kMargesChamp);
+    const double libre = (place - n * cot - rangee(0)) / Deco::kLettres;
+    champ_ = std::clamp(std::floor(libre), champMin, champ_);
+    cot = std::min({cot, (place - kEcartMin) / (2 * n + 1), (place - rangee(champ_)) / n});
+  }
+  const double rangeeChamps = rangee(champ_);
   // On a small screen the widest result is written smaller rather than the cells made larger,
   // which would push the fields out of view.
   const double tailleResultats =
@@ -175,10 +194,10 @@ void JeuDeco::layout() {
     f.setHasBorder(true);
     f.setLeft(static_cast<std::int64_t>(x));
     f.setTop(static_cast<std::int64_t>(yChamps));
-    f.setWidth(kLargeurChamp);
+    f.setWidth(static_cast<std::int64_t>(champ_));
     f.setHeight(kHauteurChamp);
     f.setVisible(true);
-    x += kLargeurChamp + kPasChamps;
+    x += champ_ + kPasChamps;
   }
 }
 

@@ -57,6 +57,8 @@ class JeuDeco : public Jeu {
 
  private:
   void GarnirReponses();
+  /// The entry fields' width: 96 pixels, or fewer on a screen too narrow for the board.
+  double champ_ = 0;
 };
 
 }  // namespace Torvex

@@ -1,6 +1,7 @@
 #include "games/smileys/jeu_smileys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/app.h"
@@ -25,6 +26,9 @@ constexpr std::int64_t kHauteurNotice = 60;
 constexpr double kDecalageBoite = 10;
 constexpr double kDecalageTexte = 20;
 constexpr double kTailleTexte = 30;
+/// A status box's border, and the room kept between a text and its box's sides.
+constexpr double kBordBoite = 1;
+constexpr double kMargeTexte = 10;
 /// The turn bar's top, from the bottom of the screen (the game window places it there).
 constexpr double kHautBarre = 100;
 /// Kept between a card place and a box, a button or the turn bar below it.
@@ -116,7 +120,7 @@ void JeuSmileys::engendrersmiley(std::int64_t i) {
   while (used.at(static_cast<std::size_t>(c))) c = App().r.InRange(0, h);
   used.at(static_cast<std::size_t>(c)) = true;
   code(i) = c;
-  Smileys(i) = std::make_shared<Shapes::Smiley>(c);
+  Smileys(i) = std::make_shared<Shapes::Smiley>(c, plafond);
 }
 
 bool JeuSmileys::MouseDown(std::int64_t x, std::int64_t y) {
@@ -310,10 +314,17 @@ void JeuSmileys::layout() {
   const double hautBoites = H - 320 + kDecalageBoite - kHauteurBoite / 2.0;
   h0 = std::min({h0, (hautBoites - kJeuSousPlace - marge) / 2.01,
                  (hautBarre - kJeuSousPlace - marge) / 3.02});
+  // The rows stand 1.01 h0 apart: below about 250 pixels that leaves less than a border's width
+  // between two rows, whose borders would run together. The places are then made lower, a
+  // clear row apart, the pitch unchanged.
+  const double pas = 2.02 * (h0 / 2);
+  double hautPlace = h0;
+  if (pas - std::trunc(h0) < Shapes::SetOfRects::kBordPlace)
+    hautPlace = std::floor(pas - Shapes::SetOfRects::kBordPlace - 1);
   // Place 0's centre, half a pitch from the table's corner, sets the pitch.
   G1 = std::make_shared<Shapes::SetOfRects>(Shapes::BasicPoint((w0 + kEcartPlaces) / 2, h0 / 2),
-                                            Shapes::SetOfRects::kPlaces, w0, h0, platform::kBlack,
-                                            platform::kWhite, 100, 100,
+                                            Shapes::SetOfRects::kPlaces, w0, hautPlace,
+                                            platform::kBlack, platform::kWhite, 100, 100,
                                             Shapes::BasicPoint(marge - kEcartPlaces / 2, marge));
 
   const double x = 4 * (w0 + 5);
@@ -331,14 +342,27 @@ void JeuSmileys::layout() {
       if (CouvreTexte(haut, bas, bbp(k).y + kDecalageTexte)) return true;
     return false;
   };
+  // Where it would only touch the turn box's upper border, it rises to leave a row between
+  // them.
+  const double hautTour = bbp(0).y + kDecalageBoite - kHauteurBoite / 2.0;
+  const double basNotice = bbp(3).y + kDecalageBoite + kHauteurNotice / 2.0;
+  if (basNotice > hautTour - kBordBoite && basNotice <= hautTour + kBordBoite)
+    bbp(3) = Shapes::BasicPoint(x, bbp(3).y - (basNotice - (hautTour - 2 * kBordBoite)));
   if (couvre(bbp(3).y)) {
     const double basScores = bbp(2).y + kDecalageBoite + kHauteurBoite / 2.0;
     const double milieu = (basScores + hautBarre) / 2;
     bbp(3) = Shapes::BasicPoint(x, milieu - kDecalageBoite);
   }
+  // The notice is as wide as two places, or wider where its longer text would not fit in it.
+  double texteNotice = 0;
+  for (const char* t : {kChangement, kFin})
+    texteNotice =
+        std::max(texteNotice, platform::TextShape::WidthOf(t, "Helvetica", kTailleTexte, false));
+  const auto largeurNotice =
+      static_cast<std::int64_t>(std::max(2 * w0, std::ceil(texteNotice + 2 * kMargeTexte)));
   for (std::int64_t k = 0; k < 4; ++k) {
     const bool notice = k == kAvisNotice;
-    const auto largeurBoite = static_cast<std::int64_t>(notice ? 2 * w0 : 2 * w0 - 20);
+    const auto largeurBoite = notice ? largeurNotice : static_cast<std::int64_t>(2 * w0 - 20);
     RR(k) = std::make_shared<Shapes::Rect>(bbp(k), largeurBoite,
                                            notice ? kHauteurNotice : kHauteurBoite);
     RR(k)->X = bbp(k).x;
@@ -350,6 +374,19 @@ void JeuSmileys::layout() {
     ssp(k)->Y = bbp(k).y + kDecalageTexte;
   }
   RR(kAvisTour)->FillColor = col(Jo);
+  // The answer buttons stand right of the turn and score boxes: where the window is too
+  // narrow for their stated place to leave them clear (1024 pixels), they move right as far
+  // as they must, inside the window.
+  const double droiteBoites = x + static_cast<double>(RR(kAvisTour)->Width) / 2 + kBordBoite;
+  const auto gaucheMin = static_cast<std::int64_t>(std::ceil(droiteBoites + kEcartPlaces));
+  const auto gaucheMax = static_cast<std::int64_t>(vue - kDegagement) - kLargeurBouton;
+  for (std::int64_t i = 0; i < 3; ++i) {
+    auto& bouton = w->RepBut(i);
+    bouton.setLeft(std::max(bouton.Left(), std::min(gaucheMin, gaucheMax)));
+  }
+  plafond = Shapes::Smiley::PlafondPour(
+      static_cast<double>(G1->Re(0)->Width), static_cast<double>(G1->Re(0)->Height),
+      Shapes::SetOfRects::kBordPlace, Shapes::SetOfRects::kDecalageDonne);
 
   avis(0) = "Au tour de " + Jou(Jo);
   avis(1) = "Score de A : " + platform::Str(sc(0));

@@ -68,6 +68,8 @@ class JeuSmileys final : public Jeu {
   platform::Array<std::string> Jou = platform::Array<std::string>(2);
   std::int64_t ncartes = 0;
   platform::Ints ori = platform::Ints(kTriplet);
+  /// The largest face diameter of a card that its place holds (see Shapes::Smiley).
+  double plafond = Shapes::Smiley::kSansPlafond;
   bool pass = false;
   platform::Array<std::shared_ptr<Shapes::Rect>> RR =
       platform::Array<std::shared_ptr<Shapes::Rect>>(4);

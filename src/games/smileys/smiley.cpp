@@ -26,15 +26,15 @@ constexpr std::array<double, 3> kTraitsBouche = {1.3, 1.8384776310850237, 3.25};
 
 }  // namespace
 
-Smiley::Smiley(std::int64_t code)
+Smiley::Smiley(std::int64_t code, double plafond)
     : Smiley(Attributs(code).couleur, Attributs(code).taille, Attributs(code).chapeau,
-             Attributs(code).bouche) {}
+             Attributs(code).bouche, plafond) {}
 
-Smiley::Smiley(std::int64_t couleur, std::int64_t taille, std::int64_t chapeau,
-               std::int64_t bouche) {
+Smiley::Smiley(std::int64_t couleur, std::int64_t taille, std::int64_t chapeau, std::int64_t bouche,
+               double plafond) {
   if (auto jeu = App().currentjeu) coeff = jeu->coeff;
   const platform::Color c = kCouleursSmiley.at(static_cast<std::size_t>(couleur));
-  construiredisque();
+  construiredisque(plafond);
   D->FillColor = c;
   append(D);
   construireyeux();
@@ -65,11 +65,22 @@ void Smiley::paint(platform::Graphics& g, double x, double y) const {
   g.drawObject(*this, x, y);
 }
 
-void Smiley::construiredisque() {
+double Smiley::PlafondPour(double w, double h, double bord, double chute) {
+  // The largest card reaches 0.8 face diameters above its centre (the pointed and square hats),
+  // 0.5 below (the chin) and 0.6 to each side (the brim), at scale 1.1; its own outline and the
+  // place's border take a little more, and a pixel is kept clear inside the border.
+  const double s = kEchellesSmiley[0];
+  const double marge = bord / 2 + 1 + 1;
+  return std::min({(h / 2 - marge) / (0.8 * s), (h / 2 - chute - marge) / (0.5 * s),
+                   (w / 2 - marge) / (0.6 * s)});
+}
+
+void Smiley::construiredisque(double plafond) {
   auto w = App().wnd;
   const double largeur = w ? static_cast<double>(w->Width()) : 0.0;
   const double hauteur = w ? static_cast<double>(w->Height()) : 0.0;
   dimd = std::min((largeur - 70 * coeff) / 6, (hauteur - 30 * coeff - 25) / 3) / 2;
+  dimd = std::min(dimd, plafond);
   D = std::make_shared<Disque>(dimd);
 }
 

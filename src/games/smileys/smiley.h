@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "platform/color.h"
@@ -36,11 +37,20 @@ inline constexpr std::array<double, 3> kEchellesSmiley = {1.1, 0.707106781186547
 
 class Smiley : public platform::Group {
  public:
+  static constexpr double kSansPlafond = std::numeric_limits<double>::infinity();
+
   /// The card of that code (0 to 80).
-  explicit Smiley(std::int64_t code);
+  explicit Smiley(std::int64_t code, double plafond = kSansPlafond);
   /// The card of those attributes (each 0 to 2). The face size follows the game window, with
-  /// the current game's margin factor when a game is current.
-  Smiley(std::int64_t couleur, std::int64_t taille, std::int64_t chapeau, std::int64_t bouche);
+  /// the current game's margin factor when a game is current; `plafond` caps the face diameter
+  /// where the places on the board are smaller than the window would make the cards.
+  Smiley(std::int64_t couleur, std::int64_t taille, std::int64_t chapeau, std::int64_t bouche,
+         double plafond = kSansPlafond);
+
+  /// The largest face diameter whose card, at its largest size, stands inside a place of
+  /// w × h pixels (inside its border of width `bord`), laid on the place's centre or `chute`
+  /// pixels below it.
+  [[nodiscard]] static double PlafondPour(double w, double h, double bord, double chute);
 
   /// Draws the whole figure with its origin at its own X/Y plus (x, y).
   void paint(platform::Graphics& g, double x, double y) const;
@@ -61,7 +71,7 @@ class Smiley : public platform::Group {
  private:
   void construirebord();
   void construirechapeau(std::int64_t chapeau);
-  void construiredisque();
+  void construiredisque(double plafond);
   void construirenez();
   void construiresourire(std::int64_t bouche, std::int64_t taille, platform::Color c);
   void construireyeux();

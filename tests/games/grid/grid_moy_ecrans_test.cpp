@@ -105,7 +105,7 @@ TEST(EcranDeco, TheFieldsStayInViewAndTheWidestResultFitsItsCell) {
     ASSERT_TRUE(jeu);
     auto w = p.game();
     const double ww = static_cast<double>(w->Width());
-    const double wh = static_cast<double>(App().hheight) - kBordsEcran;
+    const double wh = static_cast<double>(App().freeHeight()) - kBordsEcran;
     for (std::int64_t k = 0; k < 4; ++k) {
       const Boite b = De(w->EditF(k));
       EXPECT_TRUE(Dedans(b, ww, wh)) << "field " << k << " bottom " << b.y + b.h;
