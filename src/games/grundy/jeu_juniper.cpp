@@ -1,5 +1,6 @@
 #include "games/grundy/jeu_juniper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -13,6 +14,7 @@ constexpr std::int64_t kPlusPetit = 5;
 constexpr std::int64_t kPlusGrand = 20;
 constexpr double kRayonCercle = 150;
 constexpr double kDiametre = 40;
+constexpr double kBordDisque = 1.5;  // the border the discs are drawn with
 constexpr double kTexte = 30;
 constexpr double kDemiTour = 3.14159265353238;
 constexpr platform::Color kJaune = 0xFFFF00;
@@ -23,6 +25,36 @@ constexpr double kLabelEnDessous = 10;
 
 EtatJeuJuniper& Juniper(const EtatPtr& e) {
   return static_cast<EtatJeuJuniper&>(*e);
+}
+
+/// The disc reaches within kDegagement of the box of half sides (hx, hy) around c.
+bool Pres(const Shapes::Disque& d, const Shapes::BasicPoint& c, double hx, double hy) {
+  const double dx = std::max(std::abs(d.center.x - c.x) - hx, 0.0);
+  const double dy = std::max(std::abs(d.center.y - c.y) - hy, 0.0);
+  return std::hypot(dx, dy) < (d.Width + d.BorderWidth) / 2 + Jeu::kDegagement;
+}
+
+/// How far right of the stated place the status box, the last-move box and its disc must stand
+/// for every disc of the star to keep clear of them: 0 where they already are, as on screens
+/// 1280 pixels wide and more; also 0 when no place up to the window's right side would do.
+double DecalageBoites(const Shapes::SetOfDiscs& etoile, const Shapes::Rect& statut,
+                      const Shapes::Rect& dernier, const Shapes::Disque& disque, double droite) {
+  const double rayon = (disque.Width + disque.BorderWidth) / 2;
+  auto loin = [&](double s) {
+    for (const auto& d : etoile.Di) {
+      for (const Shapes::Rect* b : {&statut, &dernier})
+        if (Pres(*d, {b->X + s, b->Y}, (b->Width + b->BorderWidth) / 2,
+                 (b->Height + b->BorderWidth) / 2))
+          return false;
+      const Shapes::BasicPoint c(disque.center.x + s, disque.center.y);
+      if (d->center.Distance(c) < (d->Width + d->BorderWidth) / 2 + rayon + Jeu::kDegagement)
+        return false;
+    }
+    return true;
+  };
+  for (double s = 0; disque.center.x + s + rayon + Jeu::kDegagement <= droite; ++s)
+    if (loin(s)) return s;
+  return 0;
 }
 }  // namespace
 
@@ -114,10 +146,19 @@ void JeuJuniper::Construire() {
 void JeuJuniper::layout() {
   JeuGrundy::layout();
   Col = {kJaune, kRouge};
-  const Shapes::BasicPoint centre(static_cast<double>(largeur) * 0.3,
-                                  static_cast<double>(hauteur) * 0.4);
+  Shapes::BasicPoint centre(static_cast<double>(largeur) * 0.3, static_cast<double>(hauteur) * 0.4);
   const double D = ((static_cast<double>(largeur) - centre.x) - kRayonCercle) / 12;
-  const auto pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
+  auto pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
+  // In a room much wider than high, as a panel above or below a 2560 × 1080 screen leaves it, the
+  // far disc of the ray above and right of the centre reaches the menu bar: the star then comes
+  // down as few rows as keep it clear.
+  double haut = centre.y;
+  for (std::int64_t i = 0; i < pos.size(); ++i) haut = std::min(haut, pos(i).y);
+  const double manque = kDegagement + (kDiametre + kBordDisque) / 2 - haut;
+  if (manque > 0) {
+    centre.y += std::ceil(manque);
+    pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
+  }
   G1 = std::make_shared<Shapes::SetOfDiscs>(pos, Nmax, kDiametre, 1.0, platform::kBlack,
                                             platform::kWhite, 100, 100);
   const auto x = static_cast<double>(largeur - kDecalageBoites);
@@ -139,6 +180,16 @@ void JeuJuniper::layout() {
   ssres->VerticalAlignment = 3;
   ssres->X = R2->X;
   ssres->Y = R2->Y + 10;
+  // In a room about 1,000 pixels wide the far discs of the ray below the centre reach the boxes,
+  // which then move right as little as keeps them clear.
+  auto droite = static_cast<double>(largeur);
+  if (const auto& w = App().wnd; w && w->isOpen() && w->Width() > 0)
+    droite = std::min(droite, static_cast<double>(w->Width()));
+  const double s = DecalageBoites(*G1, *R1, *R2, *DRes, droite);
+  R1->X += s;
+  R2->X += s;
+  ssres->X += s;
+  DRes->center.x += s;
 }
 
 EtatJeuJuniper& JeuJuniper::Position() const {
@@ -242,8 +293,7 @@ void JeuJuniper::CreerEtats(const EtatPtr& root) {
 }
 
 void JeuJuniper::AfficherResultat(platform::Graphics& g) {
-  g.drawObject(*TexteStatut(), static_cast<double>(largeur - kDecalageBoites),
-               static_cast<double>(h0 - 10));
+  g.drawObject(*TexteStatut(), R1->X, static_cast<double>(h0 - 10));
 }
 
 void JeuJuniper::paint(platform::Graphics& g) {

@@ -283,8 +283,6 @@ TEST(EcranTreillis, TheCompletionGameShowsEveryLatticeWhole) {
 
 TEST(EcranJuniper, EveryDiscAndBoxIsInViewAndApart) {
   player::Player p;
-  // Narrower, the far discs of the rays below reach the last-move box.
-  if (App().wwidth < 1280) GTEST_SKIP() << "the star is laid out for screens 1280 wide and more";
   ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le jeu de Juniper Green"}));
   const Aire aire = AireVisible(p);
   for (std::int64_t nmax = 5; nmax <= 20; ++nmax) {
