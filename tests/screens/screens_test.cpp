@@ -519,34 +519,6 @@ std::uint64_t Graine(const std::string& nom) {
   return h;
 }
 
-/// The game window's place on the X server, as the test's own connection reads it.
-QRect SurLeServeur(const QWidget& w) {
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  QRect r;
-  if (!xcb_connection_has_error(c)) {
-    const auto id = static_cast<xcb_window_t>(w.winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
-    auto* t =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
-    if (g && t) r = QRect(t->dst_x, t->dst_y, g->width, g->height);
-    std::free(g);
-    std::free(t);
-  }
-  xcb_disconnect(c);
-  return r;
-}
-
-/// The game window stands still over the free area: framed there, held at that size, the
-/// server's place and the toolkit's the same, and its drawing area the size the window has.
-bool Immobile(WorkWindow& w, const QRect& libre) {
-  const QWidget* f = w.widget();
-  const QWidget* s = w.surface();
-  return f->isVisible() && f->frameGeometry() != f->geometry() && f->frameGeometry() == libre &&
-         f->minimumSize() == f->maximumSize() && SurLeServeur(*f) == f->geometry() &&
-         s->width() == static_cast<int>(w.Width()) && s->height() == static_cast<int>(w.Height());
-}
-
 /// The grid-window game's figures window, once framed, stands inside the free area.
 void FenetreFigures(player::Player& p, play::Side side, const QRect& libre) {
   ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
@@ -586,14 +558,8 @@ void Parcourir(const std::string& id) {
     ASSERT_TRUE(
         p.pick({std::string(Torvex::TitreFamille(def->famille)), std::string(def->texteMenu)}));
     ASSERT_TRUE(p.game()) << "no game window after the pick: " << p.dialogTexts();
-    QWidget* fenetre = p.game()->widget();
-    ASSERT_TRUE(play::WaitUntil([&] { return Immobile(*p.game(), libre); }, 20000))
-        << "the game window did not come to stand over the free area: its frame is "
-        << Texte(fenetre->frameGeometry()) << ", the free area " << Texte(libre) << "; held "
-        << (fenetre->minimumSize() == fenetre->maximumSize()) << ", on the server "
-        << Texte(SurLeServeur(*fenetre)) << " for " << Texte(fenetre->geometry())
-        << ", drawing area " << p.game()->surface()->width() << "x" << p.game()->surface()->height()
-        << " for " << p.game()->Width() << "x" << p.game()->Height();
+    const std::string immobile = play::WaitUntilStill(*p.game(), libre);
+    ASSERT_TRUE(immobile.empty()) << "the game window did not come to stand still: " << immobile;
     Verifier(p, side, id, "opened");
     const auto items = [](const Torvex::MenuJeu& m) {
       std::vector<std::string> out;

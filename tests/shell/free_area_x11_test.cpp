@@ -21,8 +21,8 @@ TEST(FreeAreaOnX11, TheBoardIsLaidOutForTheRoomThatAPanelOnAnySideLeaves) {
     player::Player p;
     ASSERT_TRUE(p.pick({"Torvex Arithmétiques", "Murs additifs"}));
     QWidget* game = p.game()->widget();
-    EXPECT_TRUE(play::WaitUntil([&] { return game->frameGeometry() == free; }))
-        << "the game window did not come to stand over the free area";
+    const std::string still = play::WaitUntilStill(*p.game(), free);
+    EXPECT_TRUE(still.empty()) << "the game window did not come to stand still: " << still;
     ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
     const auto jeu = App().currentjeu;
     ASSERT_TRUE(jeu);

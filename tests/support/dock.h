@@ -11,10 +11,13 @@
 #include <QRect>
 #include <QScreen>
 #include <QThread>
+#include <QWidget>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+
+#include "platform/window.h"
 
 namespace play {
 
@@ -68,6 +71,46 @@ inline QRect FreeAreaWith(Side side, int thickness) {
       return s.adjusted(0, 0, -thickness, 0);
   }
   return s;
+}
+
+inline std::string Text(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height());
+}
+
+/// What keeps a maximised game window from standing still over the free area: empty once it is
+/// framed and held at its size, each edge of its frame within a pixel of the free area's, and its
+/// drawing area as wide as the free area less the frame's borders and the size that the program
+/// has taken. A window manager draws a border of a pixel around a window that it no longer counts
+/// as maximised once the program holds its size; the program then fits the frame to the free area,
+/// or, where the toolkit has not yet learnt of the border, the border hangs a pixel outside it.
+inline std::string NotStill(platform::Window& w, const QRect& free) {
+  const QWidget* f = w.widget();
+  const QWidget* s = w.surface();
+  if (!f || !s) return "no window";
+  if (!f->isVisible()) return "not shown";
+  const QRect frame = f->frameGeometry();
+  if (frame == f->geometry()) return "not framed";
+  const auto near = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
+  if (!near(frame.left(), free.left()) || !near(frame.top(), free.top()) ||
+      !near(frame.right(), free.right()) || !near(frame.bottom(), free.bottom()))
+    return "frame " + Text(frame) + " for the free area " + Text(free);
+  if (f->minimumSize() != f->maximumSize()) return "not held at its size";
+  const int borders = frame.width() - f->width();
+  if (s->width() != f->width() || s->width() != static_cast<int>(w.Width()) ||
+      s->height() != static_cast<int>(w.Height()))
+    return "drawing area " + std::to_string(s->width()) + "x" + std::to_string(s->height()) +
+           " for " + std::to_string(w.Width()) + "x" + std::to_string(w.Height()) + " in a frame " +
+           Text(frame) + " with borders of " + std::to_string(borders);
+  return "";
+}
+
+/// Waits until the game window stands still over the free area, for thirty seconds at most (a
+/// window manager on a busy machine frames it anew once the program holds it at that size);
+/// returns what still differs then, or an empty text.
+inline std::string WaitUntilStill(platform::Window& w, const QRect& free) {
+  WaitUntil([&] { return NotStill(w, free).empty(); }, 30000);
+  return NotStill(w, free);
 }
 
 /// A dock window of `thickness` pixels along one side of the screen, on the test's own

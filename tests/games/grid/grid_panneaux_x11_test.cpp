@@ -62,9 +62,8 @@ TEST_P(GridPanneaux, EveryBoardIsLaidOutWholeInTheRoomThePanelLeaves) {
       // A new game window, from the main window's menu.
       ASSERT_TRUE(p.pick({"Torvex Arithmétiques", b.jeu}, MainWindow::instance().get()));
       jeu = b.jeu;
-      QWidget* fenetre = p.game()->widget();
-      ASSERT_TRUE(play::WaitUntil([&] { return fenetre->frameGeometry() == libre; }))
-          << "the game window did not come to stand over the free area";
+      const std::string immobile = play::WaitUntilStill(*p.game(), libre);
+      ASSERT_TRUE(immobile.empty()) << "the game window did not come to stand still: " << immobile;
     }
     if (!b.taille.empty()) {
       ASSERT_TRUE(p.pick({b.menuTaille, b.taille}));

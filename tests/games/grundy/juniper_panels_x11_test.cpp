@@ -59,8 +59,8 @@ TEST(JuniperPanneaux, EveryDiscAndBoxInViewAndApartBesideAPanelOnAnySide) {
     player::Player p;
     ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Le jeu de Juniper Green"}));
     const QRect libre = play::FreeAreaWith(side, 40);
-    QWidget* fenetre = p.game()->widget();
-    ASSERT_TRUE(play::WaitUntil([&] { return fenetre->frameGeometry() == libre; }));
+    const std::string immobile = play::WaitUntilStill(*p.game(), libre);
+    ASSERT_TRUE(immobile.empty()) << "the game window did not come to stand still: " << immobile;
     const QWidget& s = *p.game()->surface();
     for (std::int64_t nmax = 5; nmax <= 20; ++nmax) {
       SCOPED_TRACE(testing::Message() << "Nmax " << nmax);

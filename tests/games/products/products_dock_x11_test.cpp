@@ -41,9 +41,8 @@ TEST(ProductsBesideAPanel, EveryBoardIsWholeApartAndClearOfTheEdges) {
     for (const char* game : {"Produits croisés", "Produits en cube", "Produits liés"}) {
       player::Player p(1);
       ASSERT_TRUE(p.pick({"Torvex Arithmétiques", game}));
-      QWidget* fenetre = p.game()->widget();
-      ASSERT_TRUE(play::WaitUntil([&] { return fenetre->frameGeometry() == free; }))
-          << "the game window did not come to stand over the free area";
+      const std::string still = play::WaitUntilStill(*p.game(), free);
+      ASSERT_TRUE(still.empty()) << "the game window did not come to stand still: " << still;
       for (const auto& b : boards::AllBoards()) {
         if (std::string(b.game) != game) continue;
         boards::CheckBoard(p, b, false, [&](WorkWindow& w) {

@@ -79,8 +79,8 @@ TEST_P(SmileysPanneaux, EveryPartStaysWholeAndApartFromTheDealToTheEnd) {
   player::Player p(3);
   ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Les triplets de Smiley"}));
   auto w = p.game();
-  ASSERT_TRUE(play::WaitUntil([&] { return w->widget()->frameGeometry() == libre; }))
-      << "the game window did not come to stand over the free area";
+  const std::string immobile = play::WaitUntilStill(*w, libre);
+  ASSERT_TRUE(immobile.empty()) << "the game window did not come to stand still: " << immobile;
   QWidget& surface = *w->surface();
   p.settle();
   {
