@@ -336,14 +336,19 @@ std::vector<std::string> Mesurer(player::Player& p) {
   const auto jeu = App().currentjeu;
   if (jeu) v.tout = Dessin([&](platform::Graphics& g) { jeu->paint(g); }, v.w, v.h);
 
-  // Clear of the edges: what is drawn, then each control.
+  // Clear of the edges: what is drawn, then each control. The board is laid out for the free
+  // area, of which a window manager's border may take a column on each side: the margin at the
+  // right may give those up.
+  const int bordure = play::BorderTaken(play::FreeArea(), s);
   const auto bords = [&](const std::string& nom, const QRect& r) {
     const int cl[] = {r.left(), r.top(), v.w - 1 - r.right(), v.h - 1 - r.bottom()};
     const char* cote[] = {"left", "top (menu bar)", "right", "bottom"};
-    for (int k = 0; k < 4; ++k)
-      if (cl[k] < kMarge)
+    for (int k = 0; k < 4; ++k) {
+      const int voulu = k == 2 ? kMarge - bordure : kMarge;
+      if (cl[k] < voulu)
         fautes.push_back(nom + ": " + std::to_string(cl[k]) + " px clear of the " + cote[k] +
-                         " edge (wants " + std::to_string(kMarge) + ")");
+                         " edge (wants " + std::to_string(voulu) + ")");
+    }
   };
   if (jeu) {
     const Encre tout = EncreDe(v.tout);

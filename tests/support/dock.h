@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -103,6 +104,13 @@ inline std::string NotStill(platform::Window& w, const QRect& free) {
            " for " + std::to_string(w.Width()) + "x" + std::to_string(w.Height()) + " in a frame " +
            Text(frame) + " with borders of " + std::to_string(borders);
   return "";
+}
+
+/// The columns that the window manager's border takes off the free area that a board is laid out
+/// for: none for a window maximised without a border, 2 for one framed with a border of a pixel
+/// over the free area (see NotStill). A board's margin at the right may give them up.
+inline int BorderTaken(const QRect& free, const QWidget& surface) {
+  return std::clamp(free.width() - surface.width(), 0, 2);
 }
 
 /// Waits until the game window stands still over the free area, for thirty seconds at most (a

@@ -58,9 +58,12 @@ inline void ExpectBarreDessinee(QWidget& surface, const QRect& barre) {
 }
 
 /// Each part inside the drawing area and clear of its edges; no two of them overlapping, but
-/// stacked status boxes on their common border and the answer buttons as stated.
-inline void ExpectEntieresEtSeparees(const std::vector<Partie>& parties, QWidget& surface) {
-  const QRect dedans(kDegage, kDegage, surface.width() - 2 * kDegage,
+/// stacked status boxes on their common border and the answer buttons as stated. `bordure` is
+/// what a window manager's border takes off the right of the room that the board was laid out
+/// for, which the margin there may give up.
+inline void ExpectEntieresEtSeparees(const std::vector<Partie>& parties, QWidget& surface,
+                                     int bordure = 0) {
+  const QRect dedans(kDegage, kDegage, surface.width() - 2 * kDegage + bordure,
                      surface.height() - 2 * kDegage);
   for (const auto& p : parties) {
     EXPECT_FALSE(p.r.isEmpty()) << p.nom << " does not show";

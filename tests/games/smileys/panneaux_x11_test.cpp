@@ -87,7 +87,7 @@ TEST_P(SmileysPanneaux, EveryPartStaysWholeAndApartFromTheDealToTheEnd) {
     SCOPED_TRACE("before the first deal");
     const QRect barre = Place(w->ProgressBar1(), surface);
     for (std::int64_t i = 0; i < 3; ++i) EXPECT_TRUE(Place(w->RepBut(i), surface).isEmpty());
-    ExpectEntieresEtSeparees({{"turn bar", barre}}, surface);
+    ExpectEntieresEtSeparees({{"turn bar", barre}}, surface, play::BorderTaken(libre, surface));
     ExpectBarreAuDessusDuBas(barre, surface);
     ExpectBarreDessinee(surface, barre);
     Photo(photo + "-1-before");
@@ -99,7 +99,7 @@ TEST_P(SmileysPanneaux, EveryPartStaysWholeAndApartFromTheDealToTheEnd) {
   const auto mesurer = [&](const std::string& etat) {
     SCOPED_TRACE(etat);
     const auto parties = Mesurer(*jeu, *w, surface);
-    ExpectEntieresEtSeparees(parties, surface);
+    ExpectEntieresEtSeparees(parties, surface, play::BorderTaken(libre, surface));
     ExpectBarreAuDessusDuBas(parties.back().r, surface);
     ExpectBarreDessinee(surface, parties.back().r);
     Photo(photo + "-" + etat);
