@@ -418,22 +418,6 @@ std::string Ecran() {
   return std::to_string(g.width()) + "x" + std::to_string(g.height());
 }
 
-const char* CotePanneau(play::Side s) {
-  switch (s) {
-    case play::Side::None:
-      return "none";
-    case play::Side::Bottom:
-      return "bottom";
-    case play::Side::Top:
-      return "top";
-    case play::Side::Left:
-      return "left";
-    case play::Side::Right:
-      return "right";
-  }
-  return "";
-}
-
 /// Checks the setting now shown; a failing one is reported and, with TORVEX_SHOTS, pictured.
 void Verifier(player::Player& p, play::Side side, const std::string& id, const std::string& quoi) {
   p.settle();
@@ -442,7 +426,7 @@ void Verifier(player::Player& p, play::Side side, const std::string& id, const s
   const auto fautes = Mesurer(p);
   const char* dossier = std::getenv("TORVEX_SHOTS");
   if (dossier && *dossier && (!fautes.empty() || std::getenv("TORVEX_SHOTS_ALL"))) {
-    std::string nom = Ecran() + "-" + CotePanneau(side) + "-" + id + "-" + quoi;
+    std::string nom = Ecran() + "-" + play::Word(side) + "-" + id + "-" + quoi;
     for (char& c : nom)
       if (c == ' ' || c == '/' || c == '"' || c == '\'' || c == ',') c = '_';
     QGuiApplication::primaryScreen()->grabWindow(0).save(
@@ -451,12 +435,12 @@ void Verifier(player::Player& p, play::Side side, const std::string& id, const s
   if (fautes.empty()) return;
   std::string tout;
   for (const auto& f : fautes) {
-    std::printf("SCREEN|%s|%s|%s|%s|%s\n", Ecran().c_str(), CotePanneau(side), id.c_str(),
+    std::printf("SCREEN|%s|%s|%s|%s|%s\n", Ecran().c_str(), play::Word(side), id.c_str(),
                 quoi.c_str(), f.c_str());
     tout += "\n  " + f;
   }
   std::fflush(stdout);
-  ADD_FAILURE() << Ecran() << ", panel " << CotePanneau(side) << ", " << id << " " << quoi << tout;
+  ADD_FAILURE() << Ecran() << ", panel " << play::Word(side) << ", " << id << " " << quoi << tout;
 }
 
 Shapes::BasicPoint Centre(const platform::Shape& s) {
@@ -541,9 +525,9 @@ void FenetreFigures(player::Player& p, play::Side side, const QRect& libre) {
     if (cl[k] < 0) {
       const std::string faute = std::string("figures window frame ") + std::to_string(-cl[k]) +
                                 " px past the free area's " + cote[k] + " edge";
-      std::printf("SCREEN|%s|%s|JeuGril|Afficher|%s\n", Ecran().c_str(), CotePanneau(side),
+      std::printf("SCREEN|%s|%s|JeuGril|Afficher|%s\n", Ecran().c_str(), play::Word(side),
                   faute.c_str());
-      ADD_FAILURE() << Ecran() << ", panel " << CotePanneau(side) << ": " << faute;
+      ADD_FAILURE() << Ecran() << ", panel " << play::Word(side) << ": " << faute;
     }
   std::fflush(stdout);
 }

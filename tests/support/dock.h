@@ -40,6 +40,23 @@ inline const char* Name(Side s) {
   return "";
 }
 
+/// The side in one word, for the names of tests and pictures.
+inline const char* Word(Side s) {
+  switch (s) {
+    case Side::None:
+      return "none";
+    case Side::Bottom:
+      return "bottom";
+    case Side::Top:
+      return "top";
+    case Side::Left:
+      return "left";
+    case Side::Right:
+      return "right";
+  }
+  return "";
+}
+
 /// Runs the event loop until `done` holds, for ten seconds at most.
 inline bool WaitUntil(const std::function<bool()>& done, int ms = 10000) {
   QDeadlineTimer deadline(ms);

@@ -22,22 +22,6 @@ namespace {
 
 class GridPanneaux : public testing::TestWithParam<play::Side> {};
 
-std::string Cote(play::Side s) {
-  switch (s) {
-    case play::Side::None:
-      return "None";
-    case play::Side::Bottom:
-      return "Bottom";
-    case play::Side::Top:
-      return "Top";
-    case play::Side::Left:
-      return "Left";
-    case play::Side::Right:
-      return "Right";
-  }
-  return "";
-}
-
 std::string Fichier(const plateau::Plateau& b) {
   std::string s;
   for (const char c : plateau::Nom(b)) {
@@ -83,13 +67,13 @@ TEST_P(GridPanneaux, EveryBoardIsLaidOutWholeInTheRoomThePanelLeaves) {
       QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(
           std::string(d) + "/" + Fichier(b) + "-" +
           QString::number(QGuiApplication::primaryScreen()->geometry().width()).toStdString() +
-          "-" + Cote(GetParam()) + ".png"));
+          "-" + play::Word(GetParam()) + ".png"));
     }
   }
 }
 
 std::string NomDuCote(const testing::TestParamInfo<play::Side>& info) {
-  return Cote(info.param);
+  return std::string(play::Word(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cotes, GridPanneaux,

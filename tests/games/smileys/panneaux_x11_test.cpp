@@ -29,23 +29,6 @@ using namespace smileys_test;
 
 constexpr int kPanneau = 40;
 
-/// The side of the panel, in the names of the tests and of the pictures.
-std::string Cote(play::Side s) {
-  switch (s) {
-    case play::Side::None:
-      return "none";
-    case play::Side::Bottom:
-      return "bottom";
-    case play::Side::Top:
-      return "top";
-    case play::Side::Left:
-      return "left";
-    case play::Side::Right:
-      return "right";
-  }
-  return "";
-}
-
 /// A picture of the whole screen, panel included, when TORVEX_SHOTS names a folder.
 void Photo(const std::string& nom) {
   const char* dossier = std::getenv("TORVEX_SHOTS");
@@ -74,7 +57,7 @@ TEST_P(SmileysPanneaux, EveryPartStaysWholeAndApartFromTheDealToTheEnd) {
   const QRect libre = play::FreeAreaWith(cote, kPanneau);
   const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
   const std::string photo = "smileys-x11-" + std::to_string(ecran.width()) + "x" +
-                            std::to_string(ecran.height()) + "-" + Cote(cote);
+                            std::to_string(ecran.height()) + "-" + play::Word(cote);
 
   player::Player p(3);
   ASSERT_TRUE(p.pick({"Torvex à deux joueurs", "Les triplets de Smiley"}));
@@ -121,6 +104,8 @@ TEST_P(SmileysPanneaux, EveryPartStaysWholeAndApartFromTheDealToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(, SmileysPanneaux,
                          testing::Values(play::Side::None, play::Side::Bottom, play::Side::Top,
                                          play::Side::Left, play::Side::Right),
-                         [](const testing::TestParamInfo<play::Side>& i) { return Cote(i.param); });
+                         [](const testing::TestParamInfo<play::Side>& i) {
+                           return std::string(play::Word(i.param));
+                         });
 
 }  // namespace
