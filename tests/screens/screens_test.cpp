@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
@@ -326,6 +327,9 @@ std::vector<std::string> Mesurer(player::Player& p) {
   auto w = p.game();
   if (!w) return {"no game window"};
   QWidget& s = *w->surface();
+  // A window manager may frame the window anew a moment after it stood still: the size it then
+  // gives the drawing area reaches the program with the events that follow.
+  QTest::qWaitFor([&] { return s.width() == w->Width() && s.height() == w->Height(); }, 5000);
   Vue v;
   v.w = s.width();
   v.h = s.height();

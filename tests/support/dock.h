@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/window.h"
@@ -23,22 +24,6 @@
 namespace play {
 
 enum class Side { None, Bottom, Top, Left, Right };
-
-inline const char* Name(Side s) {
-  switch (s) {
-    case Side::None:
-      return "no panel";
-    case Side::Bottom:
-      return "panel at the bottom";
-    case Side::Top:
-      return "panel at the top";
-    case Side::Left:
-      return "panel at the left";
-    case Side::Right:
-      return "panel at the right";
-  }
-  return "";
-}
 
 /// The side in one word, for the names of tests and pictures.
 inline const char* Word(Side s) {
@@ -55,6 +40,16 @@ inline const char* Word(Side s) {
       return "right";
   }
   return "";
+}
+
+/// The panel in words, for messages: "no panel", "panel at the left".
+inline std::string Name(Side s) {
+  return s == Side::None ? "no panel" : std::string("panel at the ") + Word(s);
+}
+
+/// How the tests print a side given as a parameter.
+inline void PrintTo(Side s, std::ostream* os) {
+  *os << Name(s);
 }
 
 /// Runs the event loop until `done` holds, for ten seconds at most.

@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -115,6 +116,10 @@ inline std::vector<Partie> Figures(int width, int height) {
 /// Checks the board shown now in the game window.
 inline void Verifier(WorkWindow& w) {
   QWidget* surface = w.surface();
+  // A window manager may frame the window anew a moment after it stood still: the size it then
+  // gives the drawing area reaches the program with the events that follow.
+  QTest::qWaitFor([&] { return surface->width() == w.Width() && surface->height() == w.Height(); },
+                  5000);
   const int W = surface->width(), H = surface->height();
   ASSERT_GT(W, 0);
   ASSERT_EQ(W, w.Width());

@@ -38,16 +38,6 @@ void Photo(const std::string& nom) {
   EXPECT_TRUE(img.save(QString::fromStdString(std::string(dossier) + "/" + nom + ".png")));
 }
 
-}  // namespace
-
-namespace play {
-void PrintTo(Side s, std::ostream* os) {
-  *os << Name(s);
-}
-}  // namespace play
-
-namespace {
-
 class SmileysPanneaux : public testing::TestWithParam<play::Side> {};
 
 TEST_P(SmileysPanneaux, EveryPartStaysWholeAndApartFromTheDealToTheEnd) {
