@@ -31,7 +31,7 @@ void HW2::Canvas1_Open() {
 
 void HW2::Event_Open() {
   setWidth(App().wwidth / 2);
-  setLeft(0);
+  setLeft(platform::Screen(0).Left);
   setHeight(App().hheight);
   setTitle("Figures");
   // The pictures sit in the resource folder; one that cannot be read is skipped.

@@ -75,9 +75,7 @@ void WorkWindow::Layout() {
   setHeight(kHauteurDessin);
   setMinimumSize(604, 387);
   setResizable(true);
-  // The window keeps the size of the screen (see Event_Resized): a button to restore it from
-  // maximised could not act, and is not offered.
-  setMaximizeButton(false);
+  setMaximizeButton(true);
   setTitle("");
   setBackColor(kVertDessin);
   setHasBackColor(true);

@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
-#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +16,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "platform/desktop.h"
 
 namespace platform {
 
@@ -68,14 +69,9 @@ class ReportDialog : public QDialog {
     view_->ensurePolished();
     whole_ = WholeText();
     const QScreen* on = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    Fit(on->availableGeometry(), KnownFrame());
-  }
-
- protected:
-  // The frame is known only once the window manager has put the box up.
-  void moveEvent(QMoveEvent* e) override {
-    QDialog::moveEvent(e);
-    if (!framed_ && frameGeometry() != geometry()) KeepFramedInside();
+    Fit(desktop::FreeArea(on), KnownFrame());
+    // The frame is known only once the window manager has put the box up.
+    new desktop::FramePlacer(this, [this](const QMargins& frame) { return FramedInside(frame); });
   }
 
  private:
@@ -113,12 +109,13 @@ class ReportDialog : public QDialog {
     return {static_cast<int>(std::ceil(lines->documentSize().width())),
             static_cast<int>(std::ceil(height + 2 * margin))};
   }
-  void KeepFramedInside() {
-    framed_ = true;
-    const QRect free = screen()->availableGeometry();
-    const QMargins frame = windowHandle()->frameMargins();
+  /// Where the whole box, title bar included, stands once framed: sized anew for the frame, and
+  /// moved from where it stands by as little as brings it inside the free area.
+  QRect FramedInside(const QMargins& frame) {
+    const QRect free = desktop::FreeArea(screen());
     Fit(free, frame);
-    const QRect f(frameGeometry().topLeft(), size().grownBy(frame));
+    const auto drawn = desktop::DrawnFrame(this);
+    const QRect f(drawn ? drawn->topLeft() : frameGeometry().topLeft(), size().grownBy(frame));
     int dx = 0, dy = 0;
     if (f.left() < free.left())
       dx = free.left() - f.left();
@@ -128,13 +125,12 @@ class ReportDialog : public QDialog {
       dy = free.top() - f.top();
     else if (f.bottom() > free.bottom())
       dy = std::max(free.bottom() - f.bottom(), free.top() - f.top());
-    if (dx != 0 || dy != 0) move(pos() + QPoint(dx, dy));
+    return f.translated(dx, dy);
   }
   QPlainTextEdit* view_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
   QSize whole_;
-  bool framed_ = false;
 };
 }  // namespace
 

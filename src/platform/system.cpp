@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <chrono>
 
+#include "platform/desktop.h"
+
 namespace platform {
 
 std::int64_t ScreenCount() {
@@ -26,7 +28,7 @@ ScreenInfo Screen(std::int64_t i) {
   if (screens.isEmpty()) return s;
   QScreen* sc = (i >= 0 && i < screens.size()) ? screens[static_cast<int>(i)] : screens[0];
   const QRect g = sc->geometry();
-  const QRect a = sc->availableGeometry();
+  const QRect a = desktop::FreeArea(sc);
   s.Left = g.left();
   s.Top = g.top();
   s.Width = g.width();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/desktop.h"
 #include "platform/errors.h"
 #include "platform/window_widgets.h"
 
@@ -103,18 +104,23 @@ void Window::build() {
   if (state_ != State::Building) return;  // closed while opening
   state_ = State::Open;
   if (menusPending_) syncMenuBar(true);
+  auto* f = views_->frame.data();
+  if (!f) return;
   if (kind_ == Kind::Floating) {
-    WatchOneWayMaximize();
-    keepBelowMenuBars();
-    keepInFreeArea();
+    views_->placer =
+        new desktop::FramePlacer(f, [this](const QMargins& m) { return floatingFrame(m); });
+    // Placed first as the frames of the program's other windows suggest, and put right once the
+    // window manager has framed it.
+    f->setGeometry(floatingFrame(GuessedFrame()).marginsRemoved(GuessedFrame()));
   }
-  if (auto* f = views_->frame.data()) {
-    if (wantMaximized_)
-      f->showMaximized();
-    else
-      f->show();
+  if (wantMaximized_) {
+    keepMaximized();
+    f->showMaximized();
+  } else {
+    f->show();
   }
-  keepInFreeArea();  // where the toolkit frames the window itself, its frame is known now
+  // Where the toolkit frames the window itself, its frame is known now.
+  if (views_->placer) views_->placer->look(0);
 }
 
 void Window::applyTabStops() {
@@ -128,59 +134,64 @@ void Window::applyTabStops() {
   }
 }
 
-// A floating window in front of another window's menu bar would hide it: it moves down below
-// every menu bar that it covers, and is shortened by as much, so that its foot stays in place. A
-// bar counts only where it shows: a window opened after it (as a game window, maximised, stands
-// in front of the main window) may hide it already.
-void Window::keepBelowMenuBars() {
+// A floating window takes the size it asks for within the free area of its screen: from the left
+// edge that it was given (or the free area's), below the menu bars of the program's windows that
+// it would cover, and no further down or across than the free area. A bar counts only where it
+// shows: a window opened after it (as a game window, maximised, stands in front of the main
+// window) may hide it already. All is measured from the frames that the window manager drew.
+QRect Window::floatingFrame(const QMargins& m) const {
   auto* f = views_->frame.data();
-  if (!f) return;
+  const QRect free = desktop::FreeArea(homeScreen());
+  const int bar = f && f->bar_->isVisibleTo(f) ? f->bar_->sizeHint().height() : 0;
+  QRect r(std::max(static_cast<int>(left_), free.left()), free.top(),
+          static_cast<int>(askedWidth_) + m.left() + m.right(),
+          static_cast<int>(askedHeight_) + bar + m.top() + m.bottom());
   const auto shown = [](const std::shared_ptr<Window>& w) -> const WindowWidget* {
     if (w->kind_ != Kind::Document || !w->isOpen()) return nullptr;
     const auto* o = w->views_->frame.data();
     return o && o->isVisible() ? o : nullptr;
   };
   const auto& reg = Registry();
-  int top = f->y();
   for (auto it = reg.begin(); it != reg.end(); ++it) {
     const auto* o = shown(*it);
-    if (!o || !o->bar_->isVisible()) continue;
-    const QRect bar(o->bar_->mapToGlobal(QPoint(0, 0)), o->bar_->size());
-    QRegion hidden(bar.intersected(QRect(f->x(), top, f->width(), f->height())));
+    const auto inside = o ? desktop::Inside(o) : std::nullopt;
+    if (!inside || !o->bar_->isVisible()) continue;
+    const QRect menus = o->bar_->geometry().translated(inside->topLeft());
+    QRegion hidden(menus.intersected(r));
     for (auto later = std::next(it); later != reg.end() && !hidden.isEmpty(); ++later)
-      if (const auto* front = shown(*later)) hidden -= front->frameGeometry();
-    if (!hidden.isEmpty()) top = bar.bottom() + 1;
+      if (const auto* front = shown(*later))
+        if (const auto drawn = desktop::DrawnFrame(front)) hidden -= *drawn;
+    if (!hidden.isEmpty()) r.setTop(menus.bottom() + 1);
   }
-  if (top == f->y()) return;
-  height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - (top - f->y()));
-  applySize();
-  f->move(f->x(), top);
+  return r.intersected(free);
 }
 
-// A floating window stays within the screen's free area, clear of the desktop's panels on every
-// side: it is moved right of a panel at the left and below one at the top, then narrowed and
-// shortened by what still runs past the area's right and bottom edges. It is kept so as it opens,
-// and again once framed by the title bar and borders, which the size it asks for (that of its
-// drawing area) leaves out. From then on the player may place it anywhere and make it any size.
-void Window::keepInFreeArea() {
-  auto* f = views_->frame.data();
-  if (!f || kind_ != Kind::Floating || framed_) return;
-  QRect frame = f->frameGeometry();
-  framed_ = f->isVisible() && frame != f->geometry();
-  const QScreen* screen = f->screen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  const QPoint inside(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
-  if (inside != frame.topLeft()) {
-    f->move(f->pos() + inside - frame.topLeft());
-    frame.moveTopLeft(inside);
+QMargins Window::GuessedFrame() {
+  QMargins widest;
+  for (const auto& w : Registry()) {
+    const auto* o = w->views_->frame.data();
+    if (!o || !o->isVisible() || w->kind_ != Kind::Document) continue;
+    const auto drawn = desktop::DrawnFrame(o);
+    const auto inside = desktop::Inside(o);
+    if (!drawn || !inside) continue;
+    widest = QMargins(std::max(widest.left(), inside->left() - drawn->left()),
+                      std::max(widest.top(), inside->top() - drawn->top()),
+                      std::max(widest.right(), drawn->right() - inside->right()),
+                      std::max(widest.bottom(), drawn->bottom() - inside->bottom()));
   }
-  const int across = frame.right() - area.right();
-  const int down = frame.bottom() - area.bottom();
-  if (across <= 0 && down <= 0) return;
-  if (across > 0) width_ = std::max<std::int64_t>(f->surface_->minimumWidth(), width_ - across);
-  if (down > 0) height_ = std::max<std::int64_t>(f->surface_->minimumHeight(), height_ - down);
-  applySize();
+  return widest;
+}
+
+QScreen* Window::homeScreen() const {
+  if (views_->home) return views_->home;
+  auto* f = views_->frame.data();
+  return f && f->screen() ? f->screen() : QGuiApplication::primaryScreen();
+}
+
+void Window::keepMaximized() {
+  auto* f = views_->frame.data();
+  if (!f || views_->keeper) return;
+  views_->keeper = new desktop::MaximizedKeeper(f, [this] { return homeScreen(); });
 }
 
 void Window::Show() {
@@ -203,6 +214,8 @@ void Window::Close() {
   state_ = State::Closed;
   if (menuBar_ && menuListener_) menuBar_->removeListener(menuListener_);
   menuListener_ = 0;
+  delete views_->placer.data();
+  delete views_->keeper.data();
   if (auto* f = views_->frame.data()) {
     f->detach();
     if (!f->closingFromSystem_) f->close();
@@ -231,8 +244,10 @@ void Window::Refresh(bool now) {
 
 void Window::Maximize() {
   wantMaximized_ = true;
-  if (isOpen())
-    if (auto* f = views_->frame.data()) f->showMaximized();
+  if (!isOpen()) return;
+  keepMaximized();
+  if (auto* f = views_->frame.data(); f && !f->isVisible()) f->showMaximized();
+  if (views_->keeper) views_->keeper->look(0);
 }
 
 void Window::SetFocus() {
@@ -258,6 +273,8 @@ std::int64_t Window::Top() const {
 }
 
 void Window::setLeft(std::int64_t x) {
+  left_ = x;
+  views_->home = desktop::ScreenAtLeft(static_cast<int>(x));
   if (auto* f = views_->frame.data()) f->move(static_cast<int>(x), f->y());
 }
 
@@ -281,29 +298,30 @@ void Window::applySize() {
   }
 }
 
-namespace {
-/// True when the size asked for covers the screen the window is on.
-bool CoversScreen(const QWidget* f, std::int64_t w, std::int64_t h) {
-  const QScreen* s = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
-  if (!s) return false;
-  const QRect a = s->availableGeometry();
-  return w >= a.width() || h >= a.height();
+/// Setting a size that covers the free area of the window's screen keeps the window maximised
+/// there, as the window manager maximises it; a size it cannot take while maximised is dropped.
+bool Window::takeSize(std::int64_t w, std::int64_t h) {
+  auto* f = views_->frame.data();
+  if (!f) return false;
+  if (state_ == State::Building && !f->isVisible()) {
+    if (w > 0) width_ = askedWidth_ = w;
+    if (h > 0) height_ = askedHeight_ = h;
+    applySize();
+    return false;
+  }
+  const QRect free = desktop::FreeArea(homeScreen());
+  if (kind_ == Kind::Document && (w >= free.width() || h >= free.height())) {
+    wantMaximized_ = true;
+    keepMaximized();
+    if (views_->keeper) views_->keeper->look();
+    return false;
+  }
+  return !(f->isMaximized() || f->isFullScreen());
 }
-}  // namespace
 
 void Window::setWidth(std::int64_t w) {
-  auto* f = views_->frame.data();
-  if (!f) return;
-  if (state_ == State::Building && !f->isVisible()) {
-    width_ = w;
-    applySize();
-    return;
-  }
-  if (f->isMaximized() || f->isFullScreen()) return;
-  if (CoversScreen(f, w, 0)) {
-    f->showMaximized();
-    return;
-  }
+  if (!takeSize(w, 0)) return;
+  askedWidth_ = w;
   if (w != width_) {
     width_ = w;
     applySize();
@@ -311,18 +329,8 @@ void Window::setWidth(std::int64_t w) {
 }
 
 void Window::setHeight(std::int64_t h) {
-  auto* f = views_->frame.data();
-  if (!f) return;
-  if (state_ == State::Building && !f->isVisible()) {
-    height_ = h;
-    applySize();
-    return;
-  }
-  if (f->isMaximized() || f->isFullScreen()) return;
-  if (CoversScreen(f, 0, h)) {
-    f->showMaximized();
-    return;
-  }
+  if (!takeSize(0, h)) return;
+  askedHeight_ = h;
   if (h != height_) {
     height_ = h;
     applySize();
@@ -409,32 +417,7 @@ void Window::mouseRelease(double x, double y) {
   Guard([&] { Event_MouseUp(Floor(x), Floor(y)); });
 }
 
-// A maximised window without a maximise button is held at its size: the window manager then
-// offers neither to restore it, which would not act, nor to resize it.
-void Window::holdMaximized() {
-  auto* f = views_->frame.data();
-  if (!f || maximizeButton_) return;
-  const QScreen* screen = f->screen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  if (f->isMaximized()) {
-    // Until the window manager has given it the screen, it still has its size from before.
-    if (held_ || f->frameGeometry().width() < area.width()) return;
-    f->setFixedSize(f->size());
-    held_ = true;
-    return;
-  }
-  // A window manager may take it out of maximised as it can no longer resize it, and frame it
-  // anew: it is made to fit the screen again, where it stood.
-  const QRect frame = f->frameGeometry();
-  if (!held_ || area.contains(frame)) return;
-  f->setFixedSize(f->width() - std::max(0, frame.width() - area.width()),
-                  f->height() - std::max(0, frame.height() - area.height()));
-  f->move(area.topLeft());
-}
-
 void Window::surfaceResized(std::int64_t w, std::int64_t h) {
-  holdMaximized();
   width_ = w;
   height_ = h;
   for (Control* c : controls_) c->anchor(w, h);
@@ -454,7 +437,6 @@ void Window::stateChanged(bool maximized) {
     QTimer::singleShot(0, f, [f] { f->setWindowState(Qt::WindowNoState); });
     return;
   }
-  holdMaximized();
   if (maximized && isOpen()) {
     auto self = shared_from_this();
     Guard([&] { Event_Maximize(); });

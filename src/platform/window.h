@@ -19,6 +19,9 @@
 #include "platform/graphics.h"
 #include "platform/menu.h"
 
+class QMargins;
+class QRect;
+class QScreen;
 class QWidget;
 
 namespace platform {
@@ -138,18 +141,20 @@ class Window : public std::enable_shared_from_this<Window> {
   void menusChanged(bool structural);
   void syncMenuBar(bool structural);
   void applySize();
+  bool takeSize(std::int64_t w, std::int64_t h);
   void applyTabStops();
-  void keepBelowMenuBars();
-  void holdMaximized();
-  void keepInFreeArea();
+  [[nodiscard]] QRect floatingFrame(const QMargins& frame) const;
+  static QMargins GuessedFrame();
+  [[nodiscard]] QScreen* homeScreen() const;
+  void keepMaximized();
 
   State state_ = State::Building;
   std::string title_;
   std::int64_t width_ = 300, height_ = 200;
   Kind kind_ = Kind::Document;
   bool resizable_ = true, maximizeButton_ = true, wantMaximized_ = false;
-  bool held_ = false;    // maximised without a maximise button, and held at that size
-  bool framed_ = false;  // a floating window once the window manager has framed it
+  std::int64_t left_ = 0;                              // the left edge asked for
+  std::int64_t askedWidth_ = 300, askedHeight_ = 200;  // the drawing area's size asked for
   Color backColor_ = kWhite;
   bool hasBackColor_ = false;
   std::shared_ptr<Picture> backdrop_;

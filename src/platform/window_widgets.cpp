@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QMoveEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -70,12 +69,6 @@ void WindowWidget::closeEvent(QCloseEvent* e) {
 void WindowWidget::changeEvent(QEvent* e) {
   if (e->type() == QEvent::WindowStateChange && owner_) owner_->stateChanged(isMaximized());
   QWidget::changeEvent(e);
-}
-void WindowWidget::moveEvent(QMoveEvent* e) {
-  QWidget::moveEvent(e);
-  if (!owner_) return;
-  owner_->holdMaximized();
-  owner_->keepInFreeArea();
 }
 
 }  // namespace platform

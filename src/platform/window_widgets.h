@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <map>
@@ -51,17 +52,20 @@ class WindowWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
 };
+
+namespace desktop {
+class FramePlacer;
+class MaximizedKeeper;
+}  // namespace desktop
 
 struct Window::Views {
   QPointer<WindowWidget> frame;
+  QPointer<desktop::FramePlacer> placer;
+  QPointer<desktop::MaximizedKeeper> keeper;
+  QPointer<QScreen> home;  // the screen of the left edge asked for
   std::map<const MenuItem*, QPointer<QAction>> actions;
   std::vector<QPointer<QMenu>> menus;
 };
-
-/// Watches the program's floating windows for a maximise in one direction alone, which the
-/// toolkit does not report (on X11; elsewhere it does nothing). Once per application.
-void WatchOneWayMaximize();
 
 }  // namespace platform

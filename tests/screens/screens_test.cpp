@@ -49,6 +49,7 @@
 #include "shapes/rect.h"
 #include "support/dock.h"
 #include "support/player.h"
+#include "support/server.h"
 
 namespace {
 
@@ -512,16 +513,19 @@ std::uint64_t Graine(const std::string& nom) {
   return h;
 }
 
-/// The grid-window game's figures window, once framed, stands inside the free area.
+/// The grid-window game's figures window, once the window manager has framed it, stands inside
+/// the free area, as the server has it.
 void FenetreFigures(player::Player& p, play::Side side, const QRect& libre) {
   ASSERT_TRUE(p.pick({"Règles du Jeu", "Afficher"}));
   ASSERT_TRUE(App().hw1);
   const QWidget* f = App().hw1->widget();
-  const bool cadree =
-      play::WaitUntil([&] { return f->isVisible() && f->frameGeometry() != f->geometry(); });
-  EXPECT_TRUE(cadree) << "the figures window was not framed";
-  p.settle();
-  const QRect r = f->frameGeometry();
+  play::Server serveur;
+  const auto cadre = [&] { return serveur.frame(play::Server::Id(f)); };
+  const bool place =
+      play::WaitUntil([&] { return f->isVisible() && cadre() && libre.contains(*cadre()); });
+  const QRect r = cadre().value_or(QRect());
+  EXPECT_TRUE(cadre().has_value()) << "the figures window was not framed";
+  if (place || r.isNull()) return;
   const int cl[] = {r.left() - libre.left(), r.top() - libre.top(), libre.right() - r.right(),
                     libre.bottom() - r.bottom()};
   const char* cote[] = {"left", "top", "right", "bottom"};
@@ -536,6 +540,14 @@ void FenetreFigures(player::Player& p, play::Side side, const QRect& libre) {
   std::fflush(stdout);
 }
 
+/// Opens one game from its family's menu and waits until its window stands over the free area.
+void Ouvrir(player::Player& p, const Torvex::JeuDef& def, const QRect& libre) {
+  ASSERT_TRUE(p.pick({std::string(Torvex::TitreFamille(def.famille)), std::string(def.texteMenu)}));
+  ASSERT_TRUE(p.game()) << "no game window after the pick: " << p.dialogTexts();
+  const std::string immobile = play::WaitUntilStill(*p.game(), libre);
+  ASSERT_TRUE(immobile.empty()) << "the game window did not come to stand still: " << immobile;
+}
+
 /// Every size and level of one game, with no panel and with one on each side.
 void Parcourir(const std::string& id) {
   const Torvex::JeuDef* def = Torvex::TrouverJeu(id);
@@ -548,11 +560,7 @@ void Parcourir(const std::string& id) {
     ASSERT_TRUE(dock.ok()) << "the panel did not take its strip";
     const QRect libre = play::FreeAreaWith(side, kPanneau);
     player::Player p(7);
-    ASSERT_TRUE(
-        p.pick({std::string(Torvex::TitreFamille(def->famille)), std::string(def->texteMenu)}));
-    ASSERT_TRUE(p.game()) << "no game window after the pick: " << p.dialogTexts();
-    const std::string immobile = play::WaitUntilStill(*p.game(), libre);
-    ASSERT_TRUE(immobile.empty()) << "the game window did not come to stand still: " << immobile;
+    Ouvrir(p, *def, libre);
     Verifier(p, side, id, "opened");
     const auto items = [](const Torvex::MenuJeu& m) {
       std::vector<std::string> out;
@@ -586,8 +594,44 @@ void Parcourir(const std::string& id) {
   }
 }
 
+/// Every game once, at its first size and level, beside a panel at the left and one at the
+/// bottom, as under a window manager that the full round above does not run under.
+[[maybe_unused]] void ChaqueJeuUneFois() {
+  for (const play::Side side : {play::Side::Left, play::Side::Bottom}) {
+    SCOPED_TRACE(play::Name(side));
+    const play::Dock dock(side, kPanneau);
+    ASSERT_TRUE(dock.ok()) << "the panel did not take its strip";
+    const QRect libre = play::FreeAreaWith(side, kPanneau);
+    for (const auto& def : Torvex::kJeux) {
+      const std::string id(def.id);
+      SCOPED_TRACE(id);
+      player::Player p(7);
+      Ouvrir(p, def, libre);
+      App().r.setSeed(Graine(id));
+      if (def.niveaux.count > 0) {
+        ASSERT_TRUE(p.pick({std::string(def.niveaux.titre), std::string(def.niveaux.items[0])}));
+      }
+      if (def.tailles.count > 0) {
+        ASSERT_TRUE(p.pick({std::string(def.tailles.titre), std::string(def.tailles.items[0])}));
+      }
+      if (!App().currentjeu) {
+        ASSERT_TRUE(p.pick({"Jeu", "Nouveau"}));
+      }
+      ASSERT_TRUE(App().currentjeu) << "no game";
+      Verifier(p, side, id, "first size and level");
+      p.takeDialogs();
+      if (id == "JeuGril") FenetreFigures(p, side, libre);
+    }
+  }
+}
+
 }  // namespace
 
+#ifdef TORVEX_SCREENS_ONCE
+TEST(TORVEX_SCREENS_SUITE, EveryGameOnceBesideAPanel) {
+  ChaqueJeuUneFois();
+}
+#else
 TEST(TORVEX_SCREENS_SUITE, Hexagones) {
   Parcourir("JeuHexa");
 }
@@ -633,3 +677,4 @@ TEST(TORVEX_SCREENS_SUITE, JuniperGreen) {
 TEST(TORVEX_SCREENS_SUITE, TripletsDeSmiley) {
   Parcourir("JeuSmileys");
 }
+#endif

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -218,24 +219,25 @@ TEST(FiguresWindow, OffersNeitherMaximiseMinimiseNorFullScreenAndStaysWhereItSta
   }
 }
 
-TEST(GameWindow, OffersNoRestoreButtonSinceItKeepsTheScreensSize) {
+TEST(GameWindow, OffersCloseMinimiseAndMaximiseAndTakesTheScreenBackWhenRestored) {
   player::Player p;
   ASSERT_TRUE(p.pick({"Torvex Logiques", "Hexagones"}));
   QWidget* frame = p.game()->widget();
   EXPECT_TRUE(frame->isMaximized());
   const auto width = p.game()->Width(), height = p.game()->Height();
-  EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  // Held at its size: what the window manager reads to offer neither restoring nor resizing.
-  EXPECT_EQ(frame->minimumSize(), frame->size());
-  EXPECT_EQ(frame->maximumSize(), frame->size());
-  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  // Brought out of maximised all the same (by the window manager), it takes the screen back.
-  frame->showNormal();
-  p.settle();
-  EXPECT_TRUE(frame->isMaximized());
-  EXPECT_EQ(p.game()->Width(), width);
-  EXPECT_EQ(p.game()->Height(), height);
+  for (const Qt::WindowType button :
+       {Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint})
+    EXPECT_TRUE(frame->windowFlags().testFlag(button)) << button;
+  // Resizable, as the window manager reads it: restoring and resizing are offered, and undone.
+  EXPECT_NE(frame->minimumSize(), frame->maximumSize());
+  for (const Qt::WindowState state : {Qt::WindowNoState, Qt::WindowFullScreen}) {
+    frame->setWindowState(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return frame->windowState() == Qt::WindowMaximized && p.game()->Width() == width;
+    })) << state;
+    EXPECT_EQ(p.game()->Width(), width) << state;
+    EXPECT_EQ(p.game()->Height(), height) << state;
+  }
 }
 
 TEST(FiguresWindow, PicturesSitSideBySideAndTheThirdBelow) {

@@ -14,12 +14,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "platform/window.h"
+#include "support/server.h"
 
 namespace play {
 
@@ -63,14 +65,22 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms = 10000) {
   return true;
 }
 
-/// The screen's free area as the toolkit reports it.
-inline QRect FreeArea() {
-  return QGuiApplication::primaryScreen()->availableGeometry();
+/// The whole screen, all monitors together, as the X server has it.
+inline QRect WholeScreen() {
+  return QGuiApplication::primaryScreen()->virtualGeometry();
 }
 
-/// The free area that a panel of that thickness on that side leaves of the screen.
-inline QRect FreeAreaWith(Side side, int thickness) {
-  const QRect s = QGuiApplication::primaryScreen()->geometry();
+/// What the window manager's own panel leaves of the whole screen (a light window manager draws
+/// a task bar of its own): the whole screen where it has none.
+inline QRect OwnPanelsLeave() {
+  const char* a = std::getenv("TORVEX_TEST_OWN_PANELS_AREA");
+  int x = 0, y = 0, w = 0, h = 0;
+  if (a && std::sscanf(a, "%d,%d,%d,%d", &x, &y, &w, &h) == 4) return {x, y, w, h};
+  return WholeScreen();
+}
+
+/// The rectangle that a panel of that thickness on that side of a rectangle leaves of it.
+inline QRect Less(Side side, int thickness, const QRect& s) {
   switch (side) {
     case Side::None:
       return s;
@@ -86,90 +96,103 @@ inline QRect FreeAreaWith(Side side, int thickness) {
   return s;
 }
 
-inline std::string Text(const QRect& r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-         "x" + std::to_string(r.height());
+/// The free area that a panel of that thickness on that side of a monitor (by default the main
+/// one) leaves of it, beside the window manager's own panel.
+inline QRect FreeAreaWith(Side side, int thickness, QRect monitor = {}) {
+  const QRect s = monitor.isNull() ? QGuiApplication::primaryScreen()->geometry() : monitor;
+  return Less(side, thickness, s) & OwnPanelsLeave();
 }
 
-/// What keeps a maximised game window from standing still over the free area: empty once it is
-/// framed and held at its size, each edge of its frame within a pixel of the free area's, and its
-/// drawing area as wide as the free area less the frame's borders and the size that the program
-/// has taken. A window manager draws a border of a pixel around a window that it no longer counts
-/// as maximised once the program holds its size; the program then fits the frame to the free area,
-/// or, where the toolkit has not yet learnt of the border, the border hangs a pixel outside it.
+/// The free area of the main screen where it is the only one: what the window manager's work area
+/// leaves of it, read from the server.
+inline QRect FreeArea() {
+  Server server;
+  return server.workArea() & QGuiApplication::primaryScreen()->geometry();
+}
+
+/// What keeps a maximised game window from standing still over the free area: empty once the
+/// window manager keeps it maximised there, as the player sees it (see Server::notOver), and its
+/// drawing area has the size that the window manager gave it.
 inline std::string NotStill(platform::Window& w, const QRect& free) {
   const QWidget* f = w.widget();
   const QWidget* s = w.surface();
   if (!f || !s) return "no window";
   if (!f->isVisible()) return "not shown";
-  const QRect frame = f->frameGeometry();
-  if (frame == f->geometry()) return "not framed";
-  const auto near = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
-  if (!near(frame.left(), free.left()) || !near(frame.top(), free.top()) ||
-      !near(frame.right(), free.right()) || !near(frame.bottom(), free.bottom()))
-    return "frame " + Text(frame) + " for the free area " + Text(free);
-  if (f->minimumSize() != f->maximumSize()) return "not held at its size";
-  const int borders = frame.width() - f->width();
-  if (s->width() != f->width() || s->width() != static_cast<int>(w.Width()) ||
-      s->height() != static_cast<int>(w.Height()))
+  Server server;
+  const std::string why = server.notOver(f, free, WholeScreen());
+  if (!why.empty()) return why;
+  const QRect in = server.inside(Server::Id(f));
+  if (f->size() != in.size() || s->width() != in.width() ||
+      s->width() != static_cast<int>(w.Width()) || s->height() != static_cast<int>(w.Height()))
     return "drawing area " + std::to_string(s->width()) + "x" + std::to_string(s->height()) +
-           " for " + std::to_string(w.Width()) + "x" + std::to_string(w.Height()) + " in a frame " +
-           Text(frame) + " with borders of " + std::to_string(borders);
+           " for " + std::to_string(w.Width()) + "x" + std::to_string(w.Height()) +
+           " in an inside of " + Text(in);
   return "";
 }
 
 /// The columns that the window manager's border takes off the free area that a board is laid out
-/// for: none for a window maximised without a border, 2 for one framed with a border of a pixel
-/// over the free area (see NotStill). A board's margin at the right may give them up.
+/// for: none for a window maximised without a border, where the border lies outside the free
+/// area, or up to 2 for one framed with a border of a pixel over the free area. A board's margin
+/// at the right may give them up.
 inline int BorderTaken(const QRect& free, const QWidget& surface) {
   return std::clamp(free.width() - surface.width(), 0, 2);
 }
 
 /// Waits until the game window stands still over the free area, for thirty seconds at most (a
-/// window manager on a busy machine frames it anew once the program holds it at that size);
-/// returns what still differs then, or an empty text.
+/// window manager on a busy machine answers late); returns what still differs then, or an empty
+/// text.
 inline std::string WaitUntilStill(platform::Window& w, const QRect& free) {
   WaitUntil([&] { return NotStill(w, free).empty(); }, 30000);
   return NotStill(w, free);
 }
 
-/// A dock window of `thickness` pixels along one side of the screen, on the test's own
-/// connection to the X server, until destroyed. The constructor returns once the window
-/// manager has taken the strip out of the free area (ok() tells whether it did).
+/// A dock window of `thickness` pixels along one side of a monitor (by default the main one), on
+/// the test's own connection to the X server, until destroyed: a panel that reserves its strip,
+/// so that the free area leaves it out. A strip runs along an edge of the whole screen, so a
+/// monitor's side must lie on that edge. The constructor returns once the window manager has
+/// taken the strip out of its work area (ok() tells whether it did).
 class Dock {
  public:
-  Dock(Side side, int thickness) : c_(xcb_connect(nullptr, nullptr)), side_(side) {
+  Dock(Side side, int thickness, QRect monitor = {})
+      : c_(xcb_connect(nullptr, nullptr)), side_(side) {
     if (side == Side::None || xcb_connection_has_error(c_)) {
       ok_ = side == Side::None;
       return;
     }
     const auto* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
     const int w = screen->width_in_pixels, h = screen->height_in_pixels;
-    int x = 0, y = 0, dw = w, dh = thickness;
+    if (monitor.isNull()) monitor = QGuiApplication::primaryScreen()->geometry();
+    const QRect strip = QRegion(monitor).subtracted(Less(side, thickness, monitor)).boundingRect();
+    const int x = strip.x(), y = strip.y(), dw = strip.width(), dh = strip.height();
     // left, right, top, bottom, then the start and end of each strip along its side.
     std::uint32_t strut[12] = {};
+    const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+    // The work area that the panels already up leave, less this one's strip.
+    QRect work = server_.workArea();
     switch (side) {
       case Side::Bottom:
-        y = h - thickness;
-        strut[3] = static_cast<std::uint32_t>(thickness);
-        strut[11] = static_cast<std::uint32_t>(w - 1);
+        strut[3] = u(h - strip.top());
+        strut[10] = u(strip.left());
+        strut[11] = u(strip.right());
+        work.setBottom(std::min(work.bottom(), strip.top() - 1));
         break;
       case Side::Top:
-        strut[2] = static_cast<std::uint32_t>(thickness);
-        strut[9] = static_cast<std::uint32_t>(w - 1);
+        strut[2] = u(strip.bottom() + 1);
+        strut[8] = u(strip.left());
+        strut[9] = u(strip.right());
+        work.setTop(std::max(work.top(), strip.bottom() + 1));
         break;
       case Side::Left:
-        dw = thickness;
-        dh = h;
-        strut[0] = static_cast<std::uint32_t>(thickness);
-        strut[5] = static_cast<std::uint32_t>(h - 1);
+        strut[0] = u(strip.right() + 1);
+        strut[4] = u(strip.top());
+        strut[5] = u(strip.bottom());
+        work.setLeft(std::max(work.left(), strip.right() + 1));
         break;
       case Side::Right:
-        x = w - thickness;
-        dw = thickness;
-        dh = h;
-        strut[1] = static_cast<std::uint32_t>(thickness);
-        strut[7] = static_cast<std::uint32_t>(h - 1);
+        strut[1] = u(w - strip.left());
+        strut[6] = u(strip.top());
+        strut[7] = u(strip.bottom());
+        work.setRight(std::min(work.right(), strip.left() - 1));
         break;
       case Side::None:
         break;
@@ -192,18 +215,16 @@ class Dock {
     // program position and size), without which the window manager centres the dock.
     std::uint32_t hints[18] = {};
     hints[0] = 1 | 2 | 4 | 8;
-    hints[1] = static_cast<std::uint32_t>(x);
-    hints[2] = static_cast<std::uint32_t>(y);
-    hints[3] = static_cast<std::uint32_t>(dw);
-    hints[4] = static_cast<std::uint32_t>(dh);
+    hints[1] = u(x);
+    hints[2] = u(y);
+    hints[3] = u(dw);
+    hints[4] = u(dh);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, win_, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     // A window manager that is still starting may drop the map request: the window is mapped
     // again until the strip is taken. Moved again once mapped, as the window manager may have
     // placed it by its own rule.
-    const std::uint32_t place[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
-                                   static_cast<std::uint32_t>(dw), static_cast<std::uint32_t>(dh)};
-    const QRect wanted = FreeAreaWith(side, thickness);
+    const std::uint32_t place[] = {u(x), u(y), u(dw), u(dh)};
     for (int attempt = 0; attempt < 5 && !ok_; ++attempt) {
       xcb_map_window(c_, win_);
       sync();
@@ -212,15 +233,19 @@ class Dock {
                                XCB_CONFIG_WINDOW_HEIGHT,
                            place);
       sync();
-      ok_ = WaitUntil([&] { return FreeArea() == wanted; }, 2000);
+      ok_ = WaitUntil([&] { return server_.workArea() == work; }, 3000);
     }
   }
   ~Dock() {
     if (win_) {
+      // Taken down as a panel that hides is, then gone, once the window manager has given its
+      // strip back.
+      const QRect with = server_.workArea();
+      xcb_unmap_window(c_, win_);
+      sync();
+      WaitUntil([&] { return server_.workArea() != with; });
       xcb_destroy_window(c_, win_);
       sync();
-      const QRect whole = QGuiApplication::primaryScreen()->geometry();
-      WaitUntil([&] { return FreeArea() == whole; });
     }
     xcb_disconnect(c_);
   }
@@ -242,6 +267,7 @@ class Dock {
 
   xcb_connection_t* c_;
   Side side_;
+  Server server_;
   xcb_window_t root_ = 0, win_ = 0;
   bool ok_ = false;
 };
