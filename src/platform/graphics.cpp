@@ -316,7 +316,23 @@ void Graphics::fillPolygon(const std::vector<std::pair<double, double>>& pts) {
 }
 
 void Graphics::fillRect(double x, double y, double w, double h) {
-  p_.fillRect(QRectF(x, y, w, h), QColor(Red(ForeColor), Green(ForeColor), Blue(ForeColor)));
+  QRectF r(x, y, w, h);
+  // At a scale of a fraction of a device pixel to the pixel (1.25, 1.5), the drawing area ends
+  // inside a device pixel that its window still shows: a fill that reaches the area's right or
+  // bottom edge covers that device pixel whole, or it would show pale over what lies beneath.
+  // Where the area ends on a device pixel's edge, as at whole scales, the fill is unchanged.
+  const bool right = x + w >= width_, bottom = y + h >= height_;
+  if ((right || bottom) && w > 0 && h > 0) {
+    const QTransform d = p_.deviceTransform();
+    if (d.type() <= QTransform::TxScale && d.m11() > 0 && d.m22() > 0) {
+      const QPointF edge = d.map(QPointF(width_, height_));
+      const QPointF whole =
+          d.inverted().map(QPointF(std::ceil(edge.x() - 1e-6), std::ceil(edge.y() - 1e-6)));
+      if (right) r.setRight(std::max(r.right(), whole.x()));
+      if (bottom) r.setBottom(std::max(r.bottom(), whole.y()));
+    }
+  }
+  p_.fillRect(r, QColor(Red(ForeColor), Green(ForeColor), Blue(ForeColor)));
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {

@@ -1,5 +1,6 @@
 // The main of every test program: its windows are real widgets on the offscreen platform, on
-// the screens that the program's screen file describes, with the resources of the source tree.
+// the screens that the program's screen file describes, at the program's scale factor if it has
+// one, with the resources of the source tree.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + TORVEX_TEST_SCREENS).c_str(),
          0);
+#ifdef TORVEX_TEST_SCALE
+  // Read once, when the toolkit starts.
+  setenv("QT_SCALE_FACTOR", TORVEX_TEST_SCALE, 1);
+#endif
   platform::InitGui(argc, argv);
   platform::SetResourceFolder(TORVEX_TEST_RESOURCES);
   return RUN_ALL_TESTS();

@@ -15,6 +15,11 @@ constexpr std::int64_t kPlusGrand = 20;
 constexpr double kRayonCercle = 150;
 constexpr double kDiametre = 40;
 constexpr double kBordDisque = 1.5;  // the border the discs are drawn with
+/// The whole pixels of green kept between neighbouring discs.
+constexpr double kEcartDisques = 4;
+/// The least step between neighbouring discs of a ray: the width of a disc as drawn, the gap,
+/// and a pixel more, as the smoothed edge of each disc may tint one of the gap's.
+constexpr double kPasMin = kDiametre + kBordDisque + kEcartDisques + 1;
 constexpr double kTexte = 30;
 constexpr double kDemiTour = 3.14159265353238;
 constexpr platform::Color kJaune = 0xFFFF00;
@@ -147,7 +152,11 @@ void JeuJuniper::layout() {
   JeuGrundy::layout();
   Col = {kJaune, kRouge};
   Shapes::BasicPoint centre(static_cast<double>(largeur) * 0.3, static_cast<double>(hauteur) * 0.4);
-  const double D = ((static_cast<double>(largeur) - centre.x) - kRayonCercle) / 12;
+  // The step along the rays grows with the room's width; in a room narrower than about 1,010
+  // pixels, as a dock beside a screen 1,024 pixels wide leaves it, it would bring the discs
+  // within a pixel or two of each other: it keeps kPasMin there.
+  const double D =
+      std::max(((static_cast<double>(largeur) - centre.x) - kRayonCercle) / 12, kPasMin);
   auto pos = PlacerEtoile(Nmax, regle->Prem, centre, D, ang);
   // In a room much wider than high, as a panel above or below a 2560 × 1080 screen leaves it, the
   // far disc of the ray above and right of the centre reaches the menu bar: the star then comes

@@ -1,6 +1,7 @@
 #include "games/products/jeu_pr_cro.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,11 +97,17 @@ constexpr double kTailleLisible = 16;
 /// The room right of a line's start that the panel keeps on a small screen: that of the
 /// longest factorisation of a shown product, or more where lines of that height would write
 /// the widest factorisation smaller than kTailleLisible.
+/// Found by measuring that factorisation in the panel's font at many sizes and widths, which
+/// costs far more than the rest of a new puzzle; as the text and the font never change, it is
+/// measured once for each line height, which follows from the cell side (three of them).
 double PlaceLignes(double hauteurLigne) {
+  static std::map<double, double> mesurees;
+  if (const auto it = mesurees.find(hauteurLigne); it != mesurees.end()) return it->second;
   double place = kPlaceLigne;
   while (place < 4 * kPlaceLigne &&
          Disposer(kLaPlusLarge, place, hauteurLigne).taille < kTailleLisible)
     place += 10;
+  mesurees.emplace(hauteurLigne, place);
   return place;
 }
 

@@ -1,11 +1,13 @@
 // The boards of the three lattice and two-player games on the screen that the test program runs
 // on, measured as they are drawn: every node, disc and box lies inside the drawing area, also
 // when a desktop panel takes 40 pixels off its bottom, nothing the player reads or presses is
-// covered, no edge of a lattice runs under a node it does not join, and a press anywhere on a
-// drawn disc of Juniper Green picks that disc.
+// covered, no edge of a lattice runs under a node it does not join, the discs of Juniper Green
+// keep 4 pixels apart in the room that panels on any side leave, and a press anywhere on a drawn
+// disc of Juniper Green picks that disc.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "games/grundy/jeu_interdit.h"
 #include "games/grundy/jeu_juniper.h"
 #include "lattice/jeu_comp_tre.h"
+#include "platform/graphics.h"
 #include "platform/shapes2d.h"
 #include "shapes/disque.h"
 #include "shapes/rect.h"
@@ -296,6 +299,105 @@ TEST(EcranJuniper, EveryDiscAndBoxIsInViewAndApart) {
       for (const auto& b : boites) EXPECT_FALSE(Chevauchent(d, b)) << i + 1;
       for (std::int64_t j = i + 1; j < nmax; ++j)
         EXPECT_FALSE(Chevauchent(d, DeFigure(*g.G1->Di(j)))) << i + 1 << " and " << j + 1;
+    }
+  }
+}
+
+/// A free area that desktop panels leave of the screen: the board's room.
+struct Libre {
+  const char* panneaux;
+  int gauche, droite, haut, bas;  // the panels' thicknesses on each side
+};
+
+/// Lays the boards out for a free area of w × h on the screen, as the panels leave it, until
+/// destroyed.
+class SurLibre {
+ public:
+  SurLibre(std::int64_t w, std::int64_t h) : w_(App().wwidth), h_(App().hheight) {
+    App().wwidth = w;
+    App().hheight = h;
+  }
+  ~SurLibre() {
+    App().wwidth = w_;
+    App().hheight = h_;
+  }
+  SurLibre(const SurLibre&) = delete;
+  SurLibre& operator=(const SurLibre&) = delete;
+
+ private:
+  std::int64_t w_, h_;
+};
+
+/// The pure green pixels on the row of the centres between the discs of a and b, both on the
+/// ray of 2, as the star is drawn on the background of the window.
+int VertEntre(const QImage& img, const Torvex::JeuJuniper& g, std::int64_t a, std::int64_t b) {
+  const BasicPoint ca = g.G1->Di(a - 1)->center, cb = g.G1->Di(b - 1)->center;
+  const int y = static_cast<int>(std::floor(ca.y));
+  int vert = 0;
+  for (int x = static_cast<int>(ca.x); x <= static_cast<int>(cb.x); ++x)
+    vert += (img.pixel(x, y) & 0xFFFFFF) == kFond ? 1 : 0;
+  return vert;
+}
+
+// In the room that panels on any side leave of the screen, down to 1024 × 768 less a dock at the
+// left and a bar at the top: at every largest number, neighbouring discs of the star keep at
+// least 4 pixels of green between them, as drawn (4 whole pixels along the ray of 2), every disc
+// and box stands clear of the room's edges, and the discs clear of the boxes.
+TEST(EcranJuniper, NeighbouringDiscsKeepFourPixelsApartInEveryFreeArea) {
+  constexpr double kEcart = 4;
+  constexpr double m = Torvex::Jeu::kDegagement - 1e-9;  // the rounding of the star's angles
+  const Libre libres[] = {
+      {"no panel", 0, 0, 0, 0},
+      {"a 40-pixel dock at the left", 40, 0, 0, 0},
+      {"a 64-pixel dock at the left", 64, 0, 0, 0},
+      {"a 40-pixel dock at the left, a 27-pixel bar at the top", 40, 0, 27, 0},
+      {"a 64-pixel dock at the left, a 27-pixel bar at the top", 64, 0, 27, 0},
+      {"a 64-pixel dock at the right", 0, 64, 0, 0},
+      {"a 27-pixel bar at the top", 0, 0, 27, 0},
+      {"a 40-pixel panel at the bottom", 0, 0, 0, 40},
+      {"a 64-pixel dock on either side", 64, 64, 0, 0},
+  };
+  player::Player p;
+  const std::int64_t W = App().wwidth, H = App().hheight;
+  for (const auto& l : libres) {
+    const std::int64_t w = W - l.gauche - l.droite, h = H - l.haut - l.bas;
+    SCOPED_TRACE(testing::Message() << Ecran() << " with " << l.panneaux << ": " << w << "x" << h);
+    const SurLibre libre(w, h);
+    for (std::int64_t nmax = 5; nmax <= 20; ++nmax) {
+      SCOPED_TRACE(testing::Message() << "Nmax " << nmax);
+      Torvex::JeuJuniper g(nmax);
+      ASSERT_EQ(g.largeur, w);
+      ASSERT_EQ(g.hauteur, h);
+      const auto dedans = [&](const Trace& t) {
+        const double hx = t.r > 0 ? t.r : t.hx, hy = t.r > 0 ? t.r : t.hy;
+        return t.c.x - hx >= m && t.c.y - hy >= m && t.c.x + hx <= static_cast<double>(w) - m &&
+               t.c.y + hy <= static_cast<double>(h) - m;
+      };
+      const std::vector<Trace> boites{DeFigure(*g.R1), DeFigure(*g.R2), DeFigure(*g.DRes)};
+      for (const auto& b : boites) EXPECT_TRUE(dedans(b)) << b.c.x << "," << b.c.y;
+      for (std::int64_t i = 0; i < nmax; ++i) {
+        const Trace d = DeFigure(*g.G1->Di(i));
+        EXPECT_TRUE(dedans(d)) << i + 1 << " at " << d.c.x << "," << d.c.y;
+        for (const auto& b : boites) EXPECT_GT(DistancePoint(b, d.c) - d.r, 0) << i + 1;
+        for (std::int64_t j = i + 1; j < nmax; ++j) {
+          const Trace e = DeFigure(*g.G1->Di(j));
+          EXPECT_GE(d.c.Distance(e.c) - d.r - e.r, kEcart) << i + 1 << " and " << j + 1;
+        }
+      }
+      // As drawn: the discs white, so that the whole of each shows, the star alone on the green.
+      for (const auto& d : g.G1->Di) d->FillColor = platform::kWhite;
+      QImage img(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+      img.fill(kFond);
+      {
+        QPainter painter(&img);
+        platform::Graphics gr(painter, static_cast<double>(w), static_cast<double>(h));
+        gr.drawObject(*g.G1, 0, 0);
+      }
+      std::vector<std::int64_t> rayon{1, 2};  // 1, 2 and the powers of 2 on its ray
+      for (std::int64_t n = 4; n <= nmax; n *= 2) rayon.push_back(n);
+      for (std::size_t k = 0; k + 1 < rayon.size(); ++k)
+        EXPECT_GE(VertEntre(img, g, rayon[k], rayon[k + 1]), kEcart)
+            << "between " << rayon[k] << " and " << rayon[k + 1];
     }
   }
 }
