@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #ifdef TORVEX_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -129,6 +130,35 @@ void AnswerThatNoSessionBusIsReachable() {
 }
 #endif
 
+/// Where the toolkit's X11 platform loses its display (the X server ended with the desktop
+/// session), it ends the process with exit() from inside the event loop, and Run never returns
+/// to discard the windows. exit() then destroys the static objects that hold windows (the
+/// application object, the main window) among the toolkit's own, the last made first: some of
+/// the toolkit's objects that deleting a screen window needs are made later than the holders of
+/// the windows (as late as the first such deletion), and so are gone before them. Nor may the
+/// windows be deleted first, as the normal end does: the event loop that exit() was called from
+/// may run inside one of their handlers, under a message box that lives in that handler's frame
+/// and belongs to the window. So every window open then is kept, its screen window with it, to
+/// the end of the process; windows closed before are already handed to the toolkit to delete.
+std::vector<std::shared_ptr<Window>>* windowsKeptAtExit = nullptr;  // NOLINT: one per process
+
+/// Held by the thread that runs the event loop: exit() destroys a thread's objects before any
+/// static one, so this runs before anything that holds a window is destroyed.
+class KeepWindowsOnExitInsideLoop {
+ public:
+  KeepWindowsOnExitInsideLoop() = default;
+  KeepWindowsOnExitInsideLoop(const KeepWindowsOnExitInsideLoop&) = delete;
+  KeepWindowsOnExitInsideLoop& operator=(const KeepWindowsOnExitInsideLoop&) = delete;
+  ~KeepWindowsOnExitInsideLoop() {
+    if (inside_ && !windowsKeptAtExit)
+      windowsKeptAtExit = new std::vector<std::shared_ptr<Window>>(Window::OpenWindows());
+  }
+  void setInside(bool inside) { inside_ = inside; }
+
+ private:
+  bool inside_ = false;
+};
+
 }  // namespace
 
 Application::Application() = default;
@@ -182,7 +212,10 @@ int Run(Application& app, const std::function<void()>& openDefaultWindow) {
   SetUnhandledHandler([&app](const RuntimeException& e) { app.Event_UnhandledException(e); });
   Guard([&] { app.Event_Open(); });
   Guard(openDefaultWindow);
+  static thread_local KeepWindowsOnExitInsideLoop onExit;
+  onExit.setInside(true);
   const int code = QApplication::exec();
+  onExit.setInside(false);
   Window::DiscardAll();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return code;
